@@ -1,0 +1,103 @@
+#include "framework/files/folder_item.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "framework/graphics/picture.h"
+#include "framework/graphics/png_decoder.h"
+#include "framework/runtime/exceptions.h"
+#include "framework/runtime/runtime.h"
+
+namespace fw {
+
+namespace {
+
+ClassTable DescribeFolderItem() {
+  ClassTable table;
+  table.name = FolderItem::kClassName;
+  return table;
+}
+
+std::optional<std::filesystem::path>& ExecutableOverride() {
+  static std::optional<std::filesystem::path> path;
+  return path;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                   std::string& error) {
+  std::error_code code;
+  const auto size = std::filesystem::file_size(path, code);
+  if (code) {
+    error = code.message();
+    return false;
+  }
+  if (size > kMaxDecodedBytes) {
+    error = "the file is larger than 256 MiB";
+    return false;
+  }
+  std::ifstream file(path, std::ios::binary);
+  bytes.resize(static_cast<std::size_t>(size));
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    error = "the file cannot be read";
+    return false;
+  }
+  return true;
+}
+
+void ReportUnreadable(const std::filesystem::path& path, const std::string& reason) {
+  const std::string line =
+      ProgramName() + ": cannot open \"" + path.string() + "\" as a picture: " + reason + "\n";
+  std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace
+
+const ClassTable& FolderItem::ClassInfo() { return Classes().Get(kClassName, DescribeFolderItem); }
+
+std::shared_ptr<FolderItem> FolderItem::ExecutableFile() {
+  if (ExecutableOverride()) return std::make_shared<FolderItem>(*ExecutableOverride());
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return nullptr;
+  return std::make_shared<FolderItem>(std::move(path));
+}
+
+void FolderItem::OverrideExecutableFile(std::optional<std::filesystem::path> path) {
+  ExecutableOverride() = std::move(path);
+}
+
+std::shared_ptr<FolderItem> FolderItem::Parent() const {
+  if (!path_.has_relative_path()) return nullptr;
+  return std::make_shared<FolderItem>(path_.parent_path());
+}
+
+std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
+    return nullptr;
+  }
+  auto child = path_ / name;
+  std::error_code error;
+  if (!std::filesystem::exists(child, error)) return nullptr;
+  return std::make_shared<FolderItem>(std::move(child));
+}
+
+std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  std::shared_ptr<Picture> picture;
+  if (ReadWholeFile(path_, bytes, reason)) picture = DecodePng(bytes, reason);
+  if (!picture) ReportUnreadable(path_, reason);
+  return picture;
+}
+
+std::shared_ptr<FolderItem> GetApplicationBundleResources_() {
+  auto executable = FolderItem::ExecutableFile();
+  auto folder = NotNil(executable, "the executable file").Parent();
+  auto bundleContents = NotNil(folder, "the executable's folder").Parent();
+  return NotNil(bundleContents, "the parent of the executable's folder").Child("Resources");
+}
+
+}  // namespace fw
