@@ -31,7 +31,7 @@ float alpineHeight(float mapX, float mapY) {
   // The ground climbs steadily away from the valley so that its hollows stay small and the
   // rivers find their way down to it.
   const float raw = floor + mountainous * (30.0F + 12.0F * (across < 3.0F ? across : 3.0F) +
-                                           90.0F * relief + 80.0F * ridges);
+                                           70.0F * relief + 115.0F * ridges);
   // Peaks bend towards the top of the height range instead of being cut off by it.
   return raw < 200.0F ? raw : 200.0F + 50.0F * (raw - 200.0F) / (50.0F + (raw - 200.0F));
 }
@@ -43,9 +43,9 @@ Terrain alpineTerrain(int size) {
   raiseGround(terrain, alpineHeight);
   erodeByRivers(terrain.ground, 0.006F, 8);
   erodeByThermal(terrain.ground, 2.6F, 0.04F, 12);
-  carveBasin(terrain, 505.0F, 585.0F, 55.0F, 10.0F);
+  carveBasin(terrain, 505.0F, 575.0F, 50.0F, 16.0F);
   lowerAroundStart(terrain, 50.0F, 60.0F);
-  fillLakes(terrain, 4.0F);
+  fillLakes(terrain, 8.0F);
   return terrain;
 }
 
@@ -59,17 +59,17 @@ Colour alpineGround(const CellFacts& cell) {
   const float patches = fractalNoise(cell.mapX / 40.0F, cell.mapY / 40.0F, kSeed + 9, 5);
   const float grain = fractalNoise(cell.mapX / 6.0F, cell.mapY / 6.0F, kSeed + 10, 3);
   Colour ground = mix(meadow, wetMeadow, clamp01(cell.wetness * 1.5F));
-  const float treeLine = 135.0F + 20.0F * patches;
+  const float treeLine = 120.0F + 20.0F * patches;
   const float forested = smoothstep(0.1F, 0.35F, patches + 0.25F - cell.wetness * 0.3F) *
                          smoothstep(treeLine, treeLine - 25.0F, cell.ground) *
-                         smoothstep(0.75F, 0.5F, cell.steepness);
+                         smoothstep(0.3F, 0.18F, cell.steepness);
   ground = mix(ground, forest, forested);
-  const float rocky = smoothstep(0.35F, 0.6F, cell.steepness + 0.08F * grain) +
+  const float rocky = smoothstep(0.16F, 0.32F, cell.steepness + 0.05F * grain) +
                       smoothstep(treeLine + 10.0F, treeLine + 50.0F, cell.ground) * 0.6F;
   ground = mix(ground, mix(rock, darkRock, clamp01(0.5F + grain)), clamp01(rocky));
-  const float snowLine = 172.0F + 18.0F * patches;
+  const float snowLine = 152.0F + 18.0F * patches;
   const float snowy = smoothstep(snowLine, snowLine + 25.0F, cell.ground + 10.0F * grain) *
-                      smoothstep(0.78F, 0.55F, cell.steepness);
+                      smoothstep(0.42F, 0.26F, cell.steepness);
   return mix(ground, snow, snowy);
 }
 

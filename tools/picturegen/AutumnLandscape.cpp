@@ -17,7 +17,7 @@ float autumnHeight(float mapX, float mapY) {
   // Scoured hollows between the hills, where the lakes gather.
   const float hollows = smoothstep(
       0.15F, 0.55F, 0.5F + 0.5F * fractalNoise(mapX / 90.0F, mapY / 90.0F, kSeed + 3, 3));
-  return 30.0F + 70.0F * hills + farRange * (40.0F + 70.0F * ridges) - 16.0F * (1.0F - hollows);
+  return 30.0F + 70.0F * hills + farRange * (55.0F + 110.0F * ridges) - 12.0F * (1.0F - hollows);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ Terrain autumnTerrain(int size) {
   raiseGround(terrain, autumnHeight);
   erodeByRivers(terrain.ground, 0.004F, 6);
   erodeByThermal(terrain.ground, 2.0F, 0.04F, 10);
-  carveBasin(terrain, 480.0F, 640.0F, 60.0F, 12.0F);
+  carveBasin(terrain, 545.0F, 585.0F, 50.0F, 14.0F);
   lowerAroundStart(terrain, 46.0F, 60.0F);
   fillLakes(terrain, 3.0F);
   return terrain;
@@ -47,8 +47,9 @@ Colour autumnGround(const CellFacts& cell) {
   trees = mix(trees, yellow, clamp01(0.8F * species + 0.3F * grain));
   trees = mix(trees, evergreen, smoothstep(0.15F, 0.45F, -species + 0.2F * cell.ground / 100.0F));
   trees = trees * (0.85F + 0.3F * grain);
-  const float open =
-      smoothstep(0.15F, 0.02F, cell.steepness) * smoothstep(0.1F, 0.4F, canopy + 0.3F);
+  // Clearings only on level ground, in patches, leaving the damp hollows to the trees.
+  const float open = smoothstep(0.06F, 0.01F, cell.steepness) * smoothstep(0.1F, 0.4F, canopy) *
+                     (1.0F - cell.wetness);
   Colour ground = mix(trees, meadow, open);
   return mix(ground, rock, smoothstep(0.45F, 0.7F, cell.steepness));
 }

@@ -9,7 +9,7 @@ namespace picturegen {
 namespace {
 
 constexpr std::uint32_t kSeed = 0xde5e47U;
-constexpr float kBenchHeight = 26.0F;
+constexpr float kBenchHeight = 38.0F;
 
 // Hard sandstone caps erode into flat benches broken by cliffs.
 float terraced(float height) {
@@ -26,7 +26,10 @@ float desertHeight(float mapX, float mapY) {
   const float canyon = lines * lines * lines * lines * lines * lines;
   const float mass = smoothstep(0.45F, 0.75F, plateau + northRise) * (1.0F - 0.9F * canyon);
   const float dunes = 6.0F * fractalNoise(mapX / 30.0F, mapY / 45.0F, kSeed + 3, 3);
-  return 28.0F + dunes + terraced(mass * (120.0F + 70.0F * northRise * 3.0F));
+  // Wavering the bench levels keeps the cliffs of neighbouring mesas from lining up.
+  const float waver = 9.0F * fractalNoise(mapX / 140.0F, mapY / 140.0F, kSeed + 4, 3);
+  const float raw = mass * (120.0F + 70.0F * northRise * 3.0F);
+  return 28.0F + dunes + (raw > 1.0F ? terraced(raw + waver) - waver : raw);
 }
 
 float strata(float height, float mapX, float mapY) {
@@ -44,7 +47,8 @@ Terrain desertTerrain(int size) {
   erodeByRivers(terrain.ground, 0.003F, 5);
   erodeByThermal(terrain.ground, 3.4F, 0.03F, 6);
   lowerAroundStart(terrain, 46.0F, 60.0F);
-  fillLakes(terrain, 3.0F);
+  // Desert hollows hold sand, not water.
+  fillLakes(terrain, 1000.0F);
   return terrain;
 }
 
@@ -60,9 +64,10 @@ Colour desertGround(const CellFacts& cell) {
                           darkRock, clamp01(0.3F * grain + 0.2F));
   Colour ground = mix(sand, redRock, clamp01(0.35F + 0.4F * patches));
   ground = mix(ground, rock, smoothstep(0.25F, 0.5F, cell.steepness + 0.05F * grain));
-  const float bushes = smoothstep(0.25F, 0.6F, cell.wetness + 0.3F * patches) *
-                       smoothstep(0.4F, 0.2F, cell.steepness);
-  return mix(ground, scrub, bushes * 0.7F);
+  // Scrub grows in loose patches on the level sand, away from the cliffs.
+  const float bushes =
+      smoothstep(0.3F, 0.7F, patches + 0.3F * grain) * smoothstep(0.2F, 0.08F, cell.steepness);
+  return mix(ground, scrub, bushes * 0.45F);
 }
 
 }  // namespace picturegen

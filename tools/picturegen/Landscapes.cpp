@@ -19,7 +19,7 @@ const std::array<LandscapeRecipe, 4>& landscapeRecipes() {
       {"C4D.png",
        "C4W.png",
        autumnTerrain,
-       {autumnGround, {0.16F, 0.30F, 0.30F}, {0.04F, 0.10F, 0.18F}, 10.0F}},
+       {autumnGround, {0.26F, 0.40F, 0.42F}, {0.10F, 0.22F, 0.32F}, 10.0F}},
   }};
   return recipes;
 }

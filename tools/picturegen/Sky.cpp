@@ -9,7 +9,7 @@ namespace {
 
 constexpr Colour kZenith{0.24F, 0.42F, 0.74F};
 constexpr Colour kUpperSky{0.45F, 0.62F, 0.86F};
-constexpr Colour kHaze{0.86F, 0.84F, 0.80F};
+constexpr Colour kHaze{0.84F, 0.83F, 0.80F};
 constexpr Colour kGroundHaze{0.72F, 0.72F, 0.70F};
 constexpr Colour kCloudLight{1.0F, 0.97F, 0.92F};
 constexpr Colour kCloudShade{0.58F, 0.62F, 0.72F};
@@ -19,7 +19,7 @@ Colour clearSky(float row) {
   if (above <= 0.0F) return mix(kHaze, kGroundHaze, smoothstep(0.0F, 80.0F, -above));
   const float height = above / static_cast<float>(kHorizonRow);
   const Colour upper = mix(kUpperSky, kZenith, smoothstep(0.3F, 1.0F, height));
-  return mix(kHaze, upper, smoothstep(0.0F, 0.55F, height));
+  return mix(kHaze, upper, smoothstep(0.0F, 0.32F, height));
 }
 
 // Clouds lie on a flat layer seen in perspective: they crowd and thin towards the horizon.
@@ -31,7 +31,7 @@ Colour withClouds(Colour sky, float column, float row) {
   const float v = distance * 2.4F;
   const float density = fractalNoise(u * 1.3F, v * 1.3F, 0x5c1d05U, 6) +
                         0.35F * fractalNoise(u * 0.4F, v * 0.4F, 0x5c1d06U, 2);
-  const float cover = smoothstep(0.05F, 0.45F, density) * smoothstep(3.0F, 28.0F, above);
+  const float cover = smoothstep(-0.05F, 0.35F, density) * smoothstep(3.0F, 28.0F, above);
   // The tops towards the sun catch light, the thick bellies stay grey.
   const float shade =
       smoothstep(0.25F, 0.75F, density) * 0.7F + 0.3F * smoothstep(0.0F, 60.0F, above);
