@@ -14,8 +14,7 @@ constexpr std::int32_t kMapCells = 1024;
 
 std::shared_ptr<fw::Picture> NewPicture(fw::Window& window, std::int32_t width,
                                         std::int32_t height) {
-  auto picture =
-      std::static_pointer_cast<fw::Picture>(window.New_(fw::Picture::ClassInfo()));
+  auto picture = std::static_pointer_cast<fw::Picture>(window.New_(fw::Picture::ClassInfo()));
   picture->Constructor(width, height, 32);
   return picture;
 }

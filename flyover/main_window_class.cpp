@@ -99,7 +99,8 @@ fw::ClassTable DescribeMain() {
       Operation("Raycast", &Main::Raycast),
       Operation("Update", &Main::Update),
   };
-  for (const fw::MethodInfo& method : table.methods) table.operations.push_back(method.name);
+  for (const fw::MethodInfo& method : table.methods)
+    table.operations.push_back(method.name);
   table.windowEventHandlers = {
       On<&Main::Layout>("Layout"),
       On<&Main::CreateControls>("CreateControls"),
@@ -127,6 +128,8 @@ fw::ClassTable DescribeMain() {
 
 }  // namespace
 
-const fw::ClassTable& Main::ClassInfo() { return fw::Classes().Get(kClassName, DescribeMain); }
+const fw::ClassTable& Main::ClassInfo() {
+  return fw::Classes().Get(kClassName, DescribeMain);
+}
 
 }  // namespace Main

@@ -13,7 +13,8 @@ std::string Int32(std::string_view name, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   std::string entry(name);
   entry += ' ';
-  for (int shift = 24; shift >= 0; shift -= 8) entry += static_cast<char>((bits >> shift) & 0xFF);
+  for (int shift = 24; shift >= 0; shift -= 8)
+    entry += static_cast<char>((bits >> shift) & 0xFF);
   return entry;
 }
 
@@ -21,8 +22,7 @@ std::string Boolean(std::string_view name, bool value) {
   return std::string(name) + ' ' + static_cast<char>(value ? 1 : 0);
 }
 
-std::string Color(std::string_view name, std::uint8_t red, std::uint8_t green,
-                  std::uint8_t blue) {
+std::string Color(std::string_view name, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return std::string(name) + ' ' + static_cast<char>(red) + static_cast<char>(green) +
          static_cast<char>(blue);
 }
@@ -33,7 +33,8 @@ std::string String(std::string_view name, std::string_view text) {
 
 std::string Block(std::initializer_list<std::string> entries) {
   std::string block;
-  for (const std::string& entry : entries) block += entry;
+  for (const std::string& entry : entries)
+    block += entry;
   return block;
 }
 

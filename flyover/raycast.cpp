@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kMapSize = 1024.0;
 
-bool InsideMap(double x, double y) { return x > 0 && y > 0 && x < kMapSize && y < kMapSize; }
+bool InsideMap(double x, double y) {
+  return x > 0 && y > 0 && x < kMapSize && y < kMapSize;
+}
 
 // True once the running position can never pass the map test again: it lies beyond one edge
 // and its step does not lead back (repeated addition of that step never crosses the edge), or it

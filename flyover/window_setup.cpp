@@ -25,9 +25,13 @@ std::shared_ptr<fw::Canvas> LookUpCanvas(Main& window) {
 
 }  // namespace
 
-void Main::Layout() { fw::SetProperties_(*this, WindowPropertyBlock()); }
+void Main::Layout() {
+  fw::SetProperties_(*this, WindowPropertyBlock());
+}
 
-void Main::CreateControls() { CreateControls0_(); }
+void Main::CreateControls() {
+  CreateControls0_();
+}
 
 void Main::CreateControls0_() {
   {
@@ -44,23 +48,23 @@ void Main::CreateControls0_() {
   fw::RuntimeAddEventHandler(
       *LookUpCanvas(*this), fw::CanvasEvent::Paint,
       fw::RuntimeCreateDelegate<fw::PaintDelegate>(
-          &fw::InvokeMethod, [paint](fw::Object& target, std::shared_ptr<fw::Canvas> canvas,
-                                     std::shared_ptr<fw::Graphics> graphics,
-                                     const std::vector<fw::Rect>& areas) {
+          &fw::InvokeMethod,
+          [paint](fw::Object& target, std::shared_ptr<fw::Canvas> canvas,
+                  std::shared_ptr<fw::Graphics> graphics, const std::vector<fw::Rect>& areas) {
             (static_cast<Main&>(target).*paint)(std::move(canvas), std::move(graphics), areas);
           },
           self, kPaintSignature, kWeakTarget));
 
   const auto keyDown = &Main::Canvas1_KeyDown;
-  fw::RuntimeAddEventHandler(
-      *LookUpCanvas(*this), fw::CanvasEvent::KeyDown,
-      fw::RuntimeCreateDelegate<fw::KeyDownDelegate>(
-          &fw::InvokeMethod,
-          [keyDown](fw::Object& target, std::shared_ptr<fw::Canvas> canvas,
-                    const std::string& key) {
-            return (static_cast<Main&>(target).*keyDown)(std::move(canvas), key);
-          },
-          self, kKeyDownSignature, kWeakTarget));
+  fw::RuntimeAddEventHandler(*LookUpCanvas(*this), fw::CanvasEvent::KeyDown,
+                             fw::RuntimeCreateDelegate<fw::KeyDownDelegate>(
+                                 &fw::InvokeMethod,
+                                 [keyDown](fw::Object& target, std::shared_ptr<fw::Canvas> canvas,
+                                           const std::string& key) {
+                                   return (static_cast<Main&>(target).*keyDown)(std::move(canvas),
+                                                                                key);
+                                 },
+                                 self, kKeyDownSignature, kWeakTarget));
 }
 
 }  // namespace Main

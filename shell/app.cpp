@@ -15,6 +15,10 @@ fw::ClassTable DescribeApp() {
 }
 }  // namespace
 
-const fw::ClassTable& App::ClassInfo() { return fw::Classes().Get(kClassName, DescribeApp); }
+const fw::ClassTable& App::ClassInfo() {
+  return fw::Classes().Get(kClassName, DescribeApp);
+}
 
-void App::Constructor() { fw::trace::Record("App.Constructor"); }
+void App::Constructor() {
+  fw::trace::Record("App.Constructor");
+}

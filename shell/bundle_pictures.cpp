@@ -36,21 +36,43 @@ std::shared_ptr<fw::Picture> Cached(BundlePicture& entry) {
 
 }  // namespace
 
-std::shared_ptr<fw::Picture> Sky() { return Cached(sky); }
-std::shared_ptr<fw::Picture> Talvane() { return Cached(talvane); }
-std::shared_ptr<fw::Picture> TalvaneMask() { return Cached(talvaneMask); }
-std::shared_ptr<fw::Picture> C1D() { return Cached(c1d); }
-std::shared_ptr<fw::Picture> C1W() { return Cached(c1w); }
-std::shared_ptr<fw::Picture> C2D() { return Cached(c2d); }
-std::shared_ptr<fw::Picture> C2W() { return Cached(c2w); }
-std::shared_ptr<fw::Picture> C3D() { return Cached(c3d); }
-std::shared_ptr<fw::Picture> C3W() { return Cached(c3w); }
-std::shared_ptr<fw::Picture> C4D() { return Cached(c4d); }
-std::shared_ptr<fw::Picture> C4W() { return Cached(c4w); }
+std::shared_ptr<fw::Picture> Sky() {
+  return Cached(sky);
+}
+std::shared_ptr<fw::Picture> Talvane() {
+  return Cached(talvane);
+}
+std::shared_ptr<fw::Picture> TalvaneMask() {
+  return Cached(talvaneMask);
+}
+std::shared_ptr<fw::Picture> C1D() {
+  return Cached(c1d);
+}
+std::shared_ptr<fw::Picture> C1W() {
+  return Cached(c1w);
+}
+std::shared_ptr<fw::Picture> C2D() {
+  return Cached(c2d);
+}
+std::shared_ptr<fw::Picture> C2W() {
+  return Cached(c2w);
+}
+std::shared_ptr<fw::Picture> C3D() {
+  return Cached(c3d);
+}
+std::shared_ptr<fw::Picture> C3W() {
+  return Cached(c3w);
+}
+std::shared_ptr<fw::Picture> C4D() {
+  return Cached(c4d);
+}
+std::shared_ptr<fw::Picture> C4W() {
+  return Cached(c4w);
+}
 
 void ForgetBundlePicturesForTesting() {
-  for (BundlePicture* entry : {&sky, &talvane, &talvaneMask, &c1d, &c1w, &c2d, &c2w, &c3d, &c3w,
-                               &c4d, &c4w}) {
+  for (BundlePicture* entry :
+       {&sky, &talvane, &talvaneMask, &c1d, &c1w, &c2d, &c2w, &c3d, &c3w, &c4d, &c4w}) {
     entry->pic.reset();
   }
 }

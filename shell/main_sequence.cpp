@@ -68,7 +68,9 @@ void EarlyStartup_() {
   ApplicationAddMenuHandlers_();
 }
 
-void InitFileTypes_() { fw::trace::Record("_InitFileTypes"); }
+void InitFileTypes_() {
+  fw::trace::Record("_InitFileTypes");
+}
 
 void NewAppInstance_() {
   fw::trace::Record("_NewAppInstance");
@@ -77,7 +79,9 @@ void NewAppInstance_() {
   fw::RuntimeRegisterAppObject_(std::move(app));
 }
 
-void ApplicationAddMenuHandlers_() { fw::trace::Record("_ApplicationAddMenuHandlers"); }
+void ApplicationAddMenuHandlers_() {
+  fw::trace::Record("_ApplicationAddMenuHandlers");
+}
 
 void LateStartup_() {
   fw::trace::Record("_LateStartup");

@@ -1,3 +1,5 @@
 #include "shell/main_sequence.h"
 
-int main() { return percent_main(); }
+int main() {
+  return percent_main();
+}

@@ -55,7 +55,9 @@ void ReportUnreadable(const std::filesystem::path& path, const std::string& reas
 
 }  // namespace
 
-const ClassTable& FolderItem::ClassInfo() { return Classes().Get(kClassName, DescribeFolderItem); }
+const ClassTable& FolderItem::ClassInfo() {
+  return Classes().Get(kClassName, DescribeFolderItem);
+}
 
 std::shared_ptr<FolderItem> FolderItem::ExecutableFile() {
   if (ExecutableOverride()) return std::make_shared<FolderItem>(*ExecutableOverride());

@@ -54,8 +54,8 @@ std::int32_t SourceIndex(std::int64_t d, std::int32_t start, std::int32_t size,
 void CopyRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
   const auto count = static_cast<std::size_t>(xs.end - xs.begin);
   for (std::int64_t dy = ys.begin; dy < ys.end; ++dy) {
-    const Color* from = b.source->Row(static_cast<std::int32_t>(b.sourceY + dy)) +
-                        (b.sourceX + xs.begin);
+    const Color* from =
+        b.source->Row(static_cast<std::int32_t>(b.sourceY + dy)) + (b.sourceX + xs.begin);
     Color* to = target.Row(static_cast<std::int32_t>(b.y + dy)) + (b.x + xs.begin);
     std::memmove(to, from, count * sizeof(Color));
   }
@@ -84,7 +84,8 @@ void DoubledRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
       continue;
     }
     const Color* from = b.source->Row(static_cast<std::int32_t>(b.sourceY + dy / 2));
-    for (std::int64_t dx = xs.begin; dx < xs.end; ++dx) to[dx - xs.begin] = from[b.sourceX + dx / 2];
+    for (std::int64_t dx = xs.begin; dx < xs.end; ++dx)
+      to[dx - xs.begin] = from[b.sourceX + dx / 2];
   }
 }
 

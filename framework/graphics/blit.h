@@ -10,7 +10,7 @@ namespace fw {
 struct Blit {
   const PixelBuffer* source = nullptr;
   const PixelBuffer* mask = nullptr;  // nil: every pixel shows
-  std::int64_t x = 0, y = 0;  // wide, so that a context's offset never overflows
+  std::int64_t x = 0, y = 0;          // wide, so that a context's offset never overflows
   std::int32_t destWidth = 0, destHeight = 0;
   std::int32_t sourceX = 0, sourceY = 0;
   std::int32_t sourceWidth = 0, sourceHeight = 0;

@@ -18,7 +18,9 @@ std::int32_t Resolve(std::int32_t size, std::int32_t natural) {
 }
 }  // namespace
 
-const ClassTable& Graphics::ClassInfo() { return Classes().Get(kClassName, DescribeGraphics); }
+const ClassTable& Graphics::ClassInfo() {
+  return Classes().Get(kClassName, DescribeGraphics);
+}
 
 Graphics::Graphics(std::shared_ptr<PixelBuffer> target)
     : Graphics(target, 0, 0, target->width, target->height) {}
@@ -27,9 +29,9 @@ Graphics::Graphics(std::shared_ptr<PixelBuffer> target, std::int32_t left, std::
                    std::int32_t width, std::int32_t height)
     : target_(std::move(target)), left_(left), top_(top), width_(width), height_(height) {}
 
-void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, std::int32_t x,
-                           std::int32_t y, std::int32_t destWidth, std::int32_t destHeight,
-                           std::int32_t sourceX, std::int32_t sourceY, std::int32_t sourceWidth,
+void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, std::int32_t x, std::int32_t y,
+                           std::int32_t destWidth, std::int32_t destHeight, std::int32_t sourceX,
+                           std::int32_t sourceY, std::int32_t sourceWidth,
                            std::int32_t sourceHeight) {
   if (!picture) throw NilObjectException("the picture passed to Graphics.DrawPicture is nil");
   Blit blit;

@@ -14,10 +14,16 @@ ClassTable DescribePicture() {
   table.name = Picture::kClassName;
   table.make = [] { return std::make_shared<Picture>(); };
   table.properties = {
-      {"Width", TypeOf<std::int32_t>::Get(),
-       [](Object& o) { return Value(static_cast<Picture&>(o).Width()); }, nullptr, {}},
-      {"Height", TypeOf<std::int32_t>::Get(),
-       [](Object& o) { return Value(static_cast<Picture&>(o).Height()); }, nullptr, {}},
+      {"Width",
+       TypeOf<std::int32_t>::Get(),
+       [](Object& o) { return Value(static_cast<Picture&>(o).Width()); },
+       nullptr,
+       {}},
+      {"Height",
+       TypeOf<std::int32_t>::Get(),
+       [](Object& o) { return Value(static_cast<Picture&>(o).Height()); },
+       nullptr,
+       {}},
   };
   return table;
 }
@@ -29,7 +35,9 @@ ClassTable DescribeRGBSurface() {
 }
 }  // namespace
 
-const ClassTable& Picture::ClassInfo() { return Classes().Get(kClassName, DescribePicture); }
+const ClassTable& Picture::ClassInfo() {
+  return Classes().Get(kClassName, DescribePicture);
+}
 
 const ClassTable& RGBSurface::ClassInfo() {
   return Classes().Get(kClassName, DescribeRGBSurface);

@@ -12,7 +12,9 @@ namespace fw {
 // The pixels of a picture: one contiguous block of 32-bit colours, row after row.
 struct PixelBuffer {
   PixelBuffer(std::int32_t w, std::int32_t h, Color fill)
-      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+      : width(w),
+        height(h),
+        pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
   bool Contains(std::int32_t x, std::int32_t y) const {
     return static_cast<std::uint32_t>(x) < static_cast<std::uint32_t>(width) &&

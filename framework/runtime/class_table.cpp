@@ -8,13 +8,14 @@ namespace fw {
 namespace {
 bool SameName(std::string_view a, std::string_view b, bool ignoreCase) {
   if (!ignoreCase) return a == b;
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 }  // namespace
 
-const ClassTable* ClassTable::Base() const { return base.empty() ? nullptr : Classes().Find(base); }
+const ClassTable* ClassTable::Base() const {
+  return base.empty() ? nullptr : Classes().Find(base);
+}
 
 bool ClassTable::IsA(std::string_view className) const {
   for (const ClassTable* c = this; c; c = c->Base()) {
@@ -23,8 +24,7 @@ bool ClassTable::IsA(std::string_view className) const {
   return false;
 }
 
-const PropertyInfo* ClassTable::FindProperty(std::string_view propertyName,
-                                             bool ignoreCase) const {
+const PropertyInfo* ClassTable::FindProperty(std::string_view propertyName, bool ignoreCase) const {
   for (const ClassTable* c = this; c; c = c->Base()) {
     for (const PropertyInfo& p : c->properties) {
       if (SameName(p.name, propertyName, ignoreCase)) return &p;

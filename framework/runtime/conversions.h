@@ -25,6 +25,8 @@ constexpr std::int32_t WrappingSub(std::int32_t a, std::int32_t b) noexcept {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-constexpr std::int32_t WrappingNeg(std::int32_t a) noexcept { return WrappingSub(0, a); }
+constexpr std::int32_t WrappingNeg(std::int32_t a) noexcept {
+  return WrappingSub(0, a);
+}
 
 }  // namespace fw

@@ -29,8 +29,8 @@ void PaintCanvas(Window& window, Canvas& canvas) {
   if (canvas.EraseBackground) {
     screen->Fill(canvas.Left, canvas.Top, canvas.Width, canvas.Height, window.BackgroundColor());
   }
-  auto graphics = std::make_shared<Graphics>(screen, canvas.Left, canvas.Top, canvas.Width,
-                                             canvas.Height);
+  auto graphics =
+      std::make_shared<Graphics>(screen, canvas.Left, canvas.Top, canvas.Width, canvas.Height);
   const std::vector<Rect> areas{{0, 0, canvas.Width, canvas.Height}};
   auto paint = [&] { canvas.RaisePaint(graphics, areas); };
   Dispatch(paint);

@@ -55,7 +55,9 @@ void RuntimeSetExceptionHelper_(ExceptionHelper helper) {
   State().exceptionHelper = helper;
 }
 
-void RuntimeInitExternalClasses_() { trace::Record("_RuntimeInitExternalClasses"); }
+void RuntimeInitExternalClasses_() {
+  trace::Record("_RuntimeInitExternalClasses");
+}
 
 void InitPluginEntrypoints_() {
   trace::Record("_InitPluginEntrypoints");
@@ -123,13 +125,19 @@ void RequireMainThread(std::string_view operation) {
   }
 }
 
-std::shared_ptr<Object> ApplicationObject() { return State().app; }
+std::shared_ptr<Object> ApplicationObject() {
+  return State().app;
+}
 std::size_t PluginEntrypointCount() {
   return State().pluginEntrypoints ? State().pluginEntrypoints->size() : 0;
 }
-bool PluginEntrypointsAllocated() { return State().pluginEntrypoints != nullptr; }
+bool PluginEntrypointsAllocated() {
+  return State().pluginEntrypoints != nullptr;
+}
 
-void InstallBackend(std::unique_ptr<Backend> backend) { State().backend = std::move(backend); }
+void InstallBackend(std::unique_ptr<Backend> backend) {
+  State().backend = std::move(backend);
+}
 
 Backend& CurrentBackend() {
   auto& state = State();

@@ -21,6 +21,8 @@ void Record(std::string_view call) {
   if (enabled) Calls().emplace_back(call);
 }
 
-std::vector<std::string> Take() { return std::exchange(Calls(), {}); }
+std::vector<std::string> Take() {
+  return std::exchange(Calls(), {});
+}
 
 }  // namespace fw::trace

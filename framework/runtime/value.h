@@ -57,11 +57,21 @@ struct TypeOf<std::shared_ptr<T>> {
   static TypeInfo Get() { return {ValueKind::kObject, T::kClassName}; }
 };
 
-inline Value ToValue(std::int32_t v) { return v; }
-inline Value ToValue(double v) { return v; }
-inline Value ToValue(bool v) { return v; }
-inline Value ToValue(ColorValue v) { return v; }
-inline Value ToValue(const std::string& v) { return v; }
+inline Value ToValue(std::int32_t v) {
+  return v;
+}
+inline Value ToValue(double v) {
+  return v;
+}
+inline Value ToValue(bool v) {
+  return v;
+}
+inline Value ToValue(ColorValue v) {
+  return v;
+}
+inline Value ToValue(const std::string& v) {
+  return v;
+}
 template <class T>
 Value ToValue(const std::shared_ptr<T>& v) {
   return std::static_pointer_cast<Object>(v);
@@ -85,7 +95,8 @@ struct FromValueImpl<std::shared_ptr<T>> {
     if (std::holds_alternative<std::monostate>(value)) return nullptr;
     auto object = Expect<std::shared_ptr<Object>>(value, T::kClassName);
     auto typed = std::dynamic_pointer_cast<T>(object);
-    if (object && !typed) throw RuntimeException(std::string("a ") + T::kClassName + " was expected");
+    if (object && !typed)
+      throw RuntimeException(std::string("a ") + T::kClassName + " was expected");
     return typed;
   }
 };

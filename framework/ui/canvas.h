@@ -14,8 +14,8 @@ namespace fw {
 class Canvas;
 
 // The signatures of the canvas's two events, after the target.
-using PaintDelegate = Delegate<void, std::shared_ptr<Canvas>, std::shared_ptr<Graphics>,
-                               const std::vector<Rect>&>;
+using PaintDelegate =
+    Delegate<void, std::shared_ptr<Canvas>, std::shared_ptr<Graphics>, const std::vector<Rect>&>;
 using KeyDownDelegate = Delegate<bool, std::shared_ptr<Canvas>, const std::string&>;
 
 enum class CanvasEvent { Paint, KeyDown };

@@ -69,14 +69,22 @@ ClassTable DescribeDelegate() {
 }
 }  // namespace
 
-const ClassTable& Control::ClassInfo() { return Classes().Get(kClassName, DescribeControl); }
+const ClassTable& Control::ClassInfo() {
+  return Classes().Get(kClassName, DescribeControl);
+}
 const ClassTable& RectControl::ClassInfo() {
   return Classes().Get(kClassName, DescribeRectControl);
 }
-const ClassTable& Canvas::ClassInfo() { return Classes().Get(kClassName, DescribeCanvas); }
-const ClassTable& DelegateClassInfo() { return Classes().Get("Delegate", DescribeDelegate); }
+const ClassTable& Canvas::ClassInfo() {
+  return Classes().Get(kClassName, DescribeCanvas);
+}
+const ClassTable& DelegateClassInfo() {
+  return Classes().Get("Delegate", DescribeDelegate);
+}
 
-void RectControl::Constructor() { RequireMainThread("RectControl.Constructor"); }
+void RectControl::Constructor() {
+  RequireMainThread("RectControl.Constructor");
+}
 
 void RectControl::Refresh(bool /*immediately: every repaint waits for the event loop*/) {
   RequireMainThread("RectControl.Refresh");

@@ -37,7 +37,9 @@ class Delegate : public Object {
   Result Invoke(Args... args) const { return invoker_(*this, std::forward<Args>(args)...); }
 
   // The target, or nil once a weakly held target is gone.
-  std::shared_ptr<Object> Target() const { return flags_ == 1 ? weakTarget_.lock() : strongTarget_; }
+  std::shared_ptr<Object> Target() const {
+    return flags_ == 1 ? weakTarget_.lock() : strongTarget_;
+  }
   const Handler& HandlerFunction() const { return handler_; }
   const std::string& Signature() const { return signature_; }
 

@@ -73,7 +73,8 @@ class BlockReader {
   std::uint32_t ReadBigEndian32() {
     const std::string_view bytes = Take(4);
     std::uint32_t value = 0;
-    for (char c : bytes) value = (value << 8) | static_cast<std::uint8_t>(c);
+    for (char c : bytes)
+      value = (value << 8) | static_cast<std::uint8_t>(c);
     return value;
   }
 
@@ -101,7 +102,8 @@ class BlockReader {
 
 void SetProperties_(Object& object, std::string_view block) {
   const std::vector<Entry> entries = BlockReader(object.Class(), block).ReadAll();
-  for (const Entry& entry : entries) entry.property->write(object, entry.value);
+  for (const Entry& entry : entries)
+    entry.property->write(object, entry.value);
 }
 
 }  // namespace fw

@@ -42,10 +42,14 @@ ClassTable DescribeWindow() {
   return table;
 }
 
-bool ValidSide(std::int32_t side) { return side >= 1 && side <= 32767; }
+bool ValidSide(std::int32_t side) {
+  return side >= 1 && side <= 32767;
+}
 }  // namespace
 
-const ClassTable& Window::ClassInfo() { return Classes().Get(kClassName, DescribeWindow); }
+const ClassTable& Window::ClassInfo() {
+  return Classes().Get(kClassName, DescribeWindow);
+}
 
 void Window::Constructor() {
   trace::Record("Window.Constructor");
@@ -83,7 +87,9 @@ void Window::Show() {
   CurrentBackend().OpenWindow(spec);
 }
 
-Color Window::BackgroundColor() const { return HasBackColor ? BackColor.value : kWhite; }
+Color Window::BackgroundColor() const {
+  return HasBackColor ? BackColor.value : kWhite;
+}
 
 std::shared_ptr<Object> Window::New_(const ClassTable& type) {
   RequireMainThread("Window.__New");

@@ -12,7 +12,9 @@ std::shared_ptr<HeadlessBackend::Record> HeadlessBackend::Install(
   return record;
 }
 
-void HeadlessBackend::OpenWindow(const WindowSpec& spec) { record_->opened = spec; }
+void HeadlessBackend::OpenWindow(const WindowSpec& spec) {
+  record_->opened = spec;
+}
 
 BackendEvent HeadlessBackend::WaitEvent() {
   ++record_->waits;
@@ -22,8 +24,12 @@ BackendEvent HeadlessBackend::WaitEvent() {
   return event;
 }
 
-void HeadlessBackend::Present(const PixelBuffer& frame) { record_->presented.push_back(frame); }
+void HeadlessBackend::Present(const PixelBuffer& frame) {
+  record_->presented.push_back(frame);
+}
 
-void HeadlessBackend::CloseWindow() { record_->closed = true; }
+void HeadlessBackend::CloseWindow() {
+  record_->closed = true;
+}
 
 }  // namespace fw
