@@ -1,10 +1,204 @@
-#include "framework/backend/backend.h"
+#include "framework/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "framework/backend/sdl/sdl_keys.h"
 #include "framework/runtime/exceptions.h"
 
 namespace fw {
 
+struct SdlBackend::State {
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  sdl::KeyTranslator keys;
+  // One SDL event can give several framework events (text of several characters).
+  std::deque<BackendEvent> pending;
+};
+
+namespace {
+
+std::string SdlError() {
+  return SDL_GetError();
+}
+
+sdl::PhysicalKey KeypadKey(SDL_Scancode scancode) {
+  switch (scancode) {
+    case SDL_SCANCODE_KP_0:
+      return sdl::PhysicalKey::Keypad0;
+    case SDL_SCANCODE_KP_1:
+      return sdl::PhysicalKey::Keypad1;
+    case SDL_SCANCODE_KP_2:
+      return sdl::PhysicalKey::Keypad2;
+    case SDL_SCANCODE_KP_3:
+      return sdl::PhysicalKey::Keypad3;
+    case SDL_SCANCODE_KP_4:
+      return sdl::PhysicalKey::Keypad4;
+    case SDL_SCANCODE_KP_5:
+      return sdl::PhysicalKey::Keypad5;
+    case SDL_SCANCODE_KP_6:
+      return sdl::PhysicalKey::Keypad6;
+    case SDL_SCANCODE_KP_7:
+      return sdl::PhysicalKey::Keypad7;
+    case SDL_SCANCODE_KP_8:
+      return sdl::PhysicalKey::Keypad8;
+    case SDL_SCANCODE_KP_9:
+      return sdl::PhysicalKey::Keypad9;
+    default:
+      return sdl::PhysicalKey::Other;
+  }
+}
+
+// Keypad digits go by position, since Num Lock changes what the key means but not where it is.
+sdl::PhysicalKey PhysicalKeyOf(const SDL_Keysym& keysym) {
+  switch (keysym.sym) {
+    case SDLK_RETURN:
+      return sdl::PhysicalKey::Return;
+    case SDLK_ESCAPE:
+      return sdl::PhysicalKey::Escape;
+    case SDLK_TAB:
+      return sdl::PhysicalKey::Tab;
+    case SDLK_BACKSPACE:
+      return sdl::PhysicalKey::Backspace;
+    case SDLK_DELETE:
+      return sdl::PhysicalKey::Delete;
+    case SDLK_LEFT:
+      return sdl::PhysicalKey::Left;
+    case SDLK_RIGHT:
+      return sdl::PhysicalKey::Right;
+    case SDLK_UP:
+      return sdl::PhysicalKey::Up;
+    case SDLK_DOWN:
+      return sdl::PhysicalKey::Down;
+    default:
+      return KeypadKey(keysym.scancode);
+  }
+}
+
+sdl::KeyInput KeyInputOf(const SDL_Event& event) {
+  sdl::KeyInput input;
+  if (event.type == SDL_KEYDOWN) {
+    input.kind = sdl::KeyInput::Kind::KeyDown;
+    input.key = PhysicalKeyOf(event.key.keysym);
+  } else if (event.type == SDL_TEXTINPUT) {
+    input.kind = sdl::KeyInput::Kind::Text;
+    input.text = event.text.text;
+  }
+  return input;
+}
+
+bool IsClose(const SDL_Event& event) {
+  return event.type == SDL_QUIT ||
+         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+// A close request is answered at once, even behind a flood of keys that would take long to play.
+bool CloseRequested() {
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
+bool IsExpose(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+}
+
+Uint32 WindowFlags(const WindowSpec& spec) {
+  const Uint32 shown = SDL_WINDOW_SHOWN;
+  return spec.resizable ? shown | SDL_WINDOW_RESIZABLE : shown;
+}
+
+void CopyRows(const PixelBuffer& frame, SDL_Surface& surface) {
+  const int width = std::min(frame.width, surface.w);
+  const int height = std::min(frame.height, surface.h);
+  auto* target = static_cast<unsigned char*>(surface.pixels);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface.pitch, frame.Row(y),
+                static_cast<std::size_t>(width) * sizeof(Color));
+  }
+}
+
+// The window's own surface is shown as it is, with no scaling and no filtering.
+void CopyFrame(const PixelBuffer& frame, SDL_Surface& surface) {
+  if (surface.format->format == SDL_PIXELFORMAT_XRGB8888) return CopyRows(frame, surface);
+  // A display of another depth cannot show our colours exactly; SDL converts as best it can.
+  const int width = std::min(frame.width, surface.w);
+  const int height = std::min(frame.height, surface.h);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.pixels.data(),
+                    static_cast<int>(frame.Stride() * sizeof(Color)), surface.format->format,
+                    surface.pixels, surface.pitch);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
+
+SdlBackend::~SdlBackend() {
+  CloseWindow();
+}
+
+void SdlBackend::OpenWindow(const WindowSpec& spec) {
+  CloseWindow();
+  // The window's surface goes to the display directly, never through a scaling renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw RuntimeException("cannot open a window: no display available (SDL: " + SdlError() + ")");
+  }
+  state_->videoStarted = true;
+  state_->window =
+      SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       spec.width, spec.height, WindowFlags(spec));
+  if (!state_->window) {
+    const std::string why = SdlError();
+    CloseWindow();
+    throw RuntimeException("cannot open a window: " + why);
+  }
+  SDL_StartTextInput();
+}
+
+BackendEvent SdlBackend::WaitEvent() {
+  if (CloseRequested()) return {BackendEvent::Kind::Close, {}};
+  while (state_->pending.empty()) {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) {
+      throw RuntimeException("lost the window's events (SDL: " + SdlError() + ")");
+    }
+    if (IsClose(event)) return {BackendEvent::Kind::Close, {}};
+    if (IsExpose(event)) return {BackendEvent::Kind::Expose, {}};
+    for (std::string& key : state_->keys.Translate(KeyInputOf(event))) {
+      state_->pending.push_back({BackendEvent::Kind::Key, std::move(key)});
+    }
+  }
+  BackendEvent next = std::move(state_->pending.front());
+  state_->pending.pop_front();
+  return next;
+}
+
+void SdlBackend::Present(const PixelBuffer& frame) {
+  if (!state_->window) return;
+  // Asked for each time: SDL makes a new surface when the window changes.
+  SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
+  // A window that cannot show a frame now (minimised) gets an Expose when it can.
+  if (!surface) return;
+  if (SDL_LockSurface(surface) != 0) return;
+  CopyFrame(frame, *surface);
+  SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(state_->window);
+}
+
+void SdlBackend::CloseWindow() {
+  if (state_->window) SDL_DestroyWindow(state_->window);
+  state_->window = nullptr;
+  if (state_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  state_->videoStarted = false;
+  state_->pending.clear();
+}
+
 std::unique_ptr<Backend> CreatePlatformBackend() {
-  throw RuntimeException("cannot open a window: the desktop backend is not built yet");
+  return std::make_unique<SdlBackend>();
 }
 
 }  // namespace fw
