@@ -15,12 +15,6 @@ namespace fw {
 
 namespace {
 
-ClassTable DescribeFolderItem() {
-  ClassTable table;
-  table.name = FolderItem::kClassName;
-  return table;
-}
-
 std::optional<std::filesystem::path>& ExecutableOverride() {
   static std::optional<std::filesystem::path> path;
   return path;
@@ -56,7 +50,7 @@ void ReportUnreadable(const std::filesystem::path& path, const std::string& reas
 }  // namespace
 
 const ClassTable& FolderItem::ClassInfo() {
-  return Classes().Get(kClassName, DescribeFolderItem);
+  return Classes().Get(kClassName, NamedClass<FolderItem>);
 }
 
 std::shared_ptr<FolderItem> FolderItem::ExecutableFile() {

@@ -7,19 +7,13 @@
 namespace fw {
 
 namespace {
-ClassTable DescribeGraphics() {
-  ClassTable table;
-  table.name = Graphics::kClassName;
-  return table;
-}
-
 std::int32_t Resolve(std::int32_t size, std::int32_t natural) {
   return size == Graphics::kNaturalSize ? natural : size;
 }
 }  // namespace
 
 const ClassTable& Graphics::ClassInfo() {
-  return Classes().Get(kClassName, DescribeGraphics);
+  return Classes().Get(kClassName, NamedClass<Graphics>);
 }
 
 Graphics::Graphics(std::shared_ptr<PixelBuffer> target)

@@ -27,12 +27,6 @@ ClassTable DescribePicture() {
   };
   return table;
 }
-
-ClassTable DescribeRGBSurface() {
-  ClassTable table;
-  table.name = RGBSurface::kClassName;
-  return table;
-}
 }  // namespace
 
 const ClassTable& Picture::ClassInfo() {
@@ -40,7 +34,7 @@ const ClassTable& Picture::ClassInfo() {
 }
 
 const ClassTable& RGBSurface::ClassInfo() {
-  return Classes().Get(kClassName, DescribeRGBSurface);
+  return Classes().Get(kClassName, NamedClass<RGBSurface>);
 }
 
 std::shared_ptr<Picture> Picture::Make(std::int32_t width, std::int32_t height,

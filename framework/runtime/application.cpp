@@ -2,16 +2,8 @@
 
 namespace fw {
 
-namespace {
-ClassTable DescribeApplication() {
-  ClassTable table;
-  table.name = Application::kClassName;
-  return table;
-}
-}  // namespace
-
 const ClassTable& Application::ClassInfo() {
-  return Classes().Get(kClassName, DescribeApplication);
+  return Classes().Get(kClassName, NamedClass<Application>);
 }
 
 }  // namespace fw

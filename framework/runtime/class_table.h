@@ -85,4 +85,12 @@ class ClassRegistry {
 
 ClassRegistry& Classes();
 
+// The table of a class that the framework only names: no members of its own for introspection.
+template <class T>
+ClassTable NamedClass() {
+  ClassTable table;
+  table.name = T::kClassName;
+  return table;
+}
+
 }  // namespace fw

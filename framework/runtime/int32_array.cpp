@@ -3,12 +3,6 @@
 namespace fw {
 
 namespace {
-ClassTable DescribeInt32Array2D() {
-  ClassTable table;
-  table.name = Int32Array2D::kClassName;
-  return table;
-}
-
 std::int32_t SizeFromUpperBound(std::int32_t upperBound) {
   if (upperBound < -1 || upperBound > 65535) {
     throw OutOfBoundsException("array upper bound " + std::to_string(upperBound) +
@@ -19,7 +13,7 @@ std::int32_t SizeFromUpperBound(std::int32_t upperBound) {
 }  // namespace
 
 const ClassTable& Int32Array2D::ClassInfo() {
-  return Classes().Get(kClassName, DescribeInt32Array2D);
+  return Classes().Get(kClassName, NamedClass<Int32Array2D>);
 }
 
 Int32Array2D::Int32Array2D(std::int32_t upperBound1, std::int32_t upperBound2)
