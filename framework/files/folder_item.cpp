@@ -66,8 +66,11 @@ void FolderItem::OverrideExecutableFile(std::optional<std::filesystem::path> pat
 }
 
 std::shared_ptr<FolderItem> FolderItem::Parent() const {
-  if (!path_.has_relative_path()) return nullptr;
-  return std::make_shared<FolderItem>(path_.parent_path());
+  // "a/b/" names the folder b, whose parent is a.
+  std::filesystem::path self = path_.lexically_normal();
+  if (!self.has_filename() && self.has_relative_path()) self = self.parent_path();
+  if (!self.has_relative_path()) return nullptr;
+  return std::make_shared<FolderItem>(self.parent_path());
 }
 
 std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {

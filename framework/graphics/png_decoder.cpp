@@ -69,6 +69,8 @@ std::shared_ptr<Picture> DecodePng(std::span<const std::uint8_t> bytes, std::str
   if (Failed(spng_decode_image(context.get(), rgb.data(), rgb.size(), SPNG_FMT_RGB8, 0), error)) {
     return nullptr;
   }
+  // A file cut after its pixels is still cut: the chunks after them must read to the end.
+  if (Failed(spng_decode_chunks(context.get()), error)) return nullptr;
   return ToPicture(header, rgb);
 }
 

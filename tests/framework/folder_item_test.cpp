@@ -37,10 +37,6 @@ TEST_F(FolderItemTest, ParentClimbsToTheRoot) {
 }
 
 TEST_F(FolderItemTest, AFolderNamedWithATrailingSlashHasTheFolderAboveAsParent) {
-  // Framework fault: FolderItem::Parent takes path_.parent_path(), which for ".../Resources/"
-  // is ".../Resources" itself, so Parent never climbs. Parent should strip the trailing
-  // separator first (e.g. use path_.lexically_normal() without its empty last element).
-  GTEST_SKIP() << "FolderItem::Parent returns the folder itself for a path ending in '/'";
   auto parent = fw::FolderItem(bundle.Resources().string() + "/").Parent();
   ASSERT_NE(parent, nullptr);
   EXPECT_EQ(parent->Path(), bundle.Resources().parent_path());

@@ -123,6 +123,7 @@ TEST(PngBadFileTest, GivesNilWithAReason) {
       {"only the signature", good.substr(0, 8)},
       {"cut inside the header", good.substr(0, 20)},
       {"cut in the middle of the image data", good.substr(0, data + length / 2)},
+      {"cut after the image data", good.substr(0, data + length + 4)},
       {"bad CRC in the image data", Flipped(good, data + length / 2)},
       {"bad CRC in the header", Flipped(good, kIhdrWidth + 3)},
       {"40000 x 40000", WithClaimedSize(good, 40000, 40000)},

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "PngDecoding.h"
+#include "png_decoding.h"
 
 namespace picturegen::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Cockpit.h"
-#include "Landscapes.h"
-#include "PngFile.h"
-#include "Sky.h"
+#include "cockpit.h"
+#include "landscapes.h"
+#include "png_file.h"
+#include "sky.h"
 
 namespace picturegen::testing {
 namespace {

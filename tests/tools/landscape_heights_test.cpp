@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Landscapes.h"
-#include "PngDecoding.h"
-#include "PngFile.h"
+#include "landscapes.h"
+#include "png_decoding.h"
+#include "png_file.h"
 
 namespace picturegen::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "PngDecoding.h"
+#include "png_decoding.h"
 
 #include <spng.h>
 

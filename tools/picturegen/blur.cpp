@@ -1,6 +1,6 @@
-#include "Blur.h"
+#include "blur.h"
 
-#include "ParallelRows.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 namespace {

@@ -1,9 +1,9 @@
-#include "Canvas.h"
+#include "canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ParallelRows.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 namespace {

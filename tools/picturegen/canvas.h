@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "Colour.h"
-#include "Grid.h"
-#include "RgbImage.h"
+#include "colour.h"
+#include "grid.h"
+#include "rgb_image.h"
 
 namespace picturegen {
 

@@ -1,10 +1,10 @@
-#include "Cockpit.h"
+#include "cockpit.h"
 
 #include <cmath>
 
-#include "Canvas.h"
-#include "Gauges.h"
-#include "Noise.h"
+#include "canvas.h"
+#include "gauges.h"
+#include "noise.h"
 
 namespace picturegen {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RgbImage.h"
+#include "rgb_image.h"
 
 namespace picturegen {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "Erosion.h"
-#include "Landscapes.h"
-#include "Noise.h"
-#include "TerrainShaping.h"
+#include "erosion.h"
+#include "landscapes.h"
+#include "noise.h"
+#include "terrain_shaping.h"
 
 namespace picturegen {
 namespace {

@@ -1,4 +1,4 @@
-#include "Drainage.h"
+#include "drainage.h"
 
 #include <algorithm>
 #include <cmath>

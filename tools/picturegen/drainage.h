@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Grid.h"
+#include "grid.h"
 
 namespace picturegen {
 

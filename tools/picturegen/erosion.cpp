@@ -1,11 +1,11 @@
-#include "Erosion.h"
+#include "erosion.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "Drainage.h"
-#include "ParallelRows.h"
+#include "drainage.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 

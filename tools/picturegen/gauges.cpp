@@ -1,6 +1,6 @@
-#include "Gauges.h"
+#include "gauges.h"
 
-#include "Trig.h"
+#include "trig.h"
 
 namespace picturegen {
 namespace {

@@ -1,10 +1,10 @@
-#include "LandscapePainter.h"
+#include "landscape_painter.h"
 
 #include <cmath>
 
-#include "Drainage.h"
-#include "Lighting.h"
-#include "ParallelRows.h"
+#include "drainage.h"
+#include "lighting.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Colour.h"
-#include "RgbImage.h"
-#include "Terrain.h"
+#include "colour.h"
+#include "rgb_image.h"
+#include "terrain.h"
 
 namespace picturegen {
 

@@ -1,4 +1,4 @@
-#include "Landscapes.h"
+#include "landscapes.h"
 
 namespace picturegen {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "LandscapePainter.h"
-#include "Terrain.h"
+#include "landscape_painter.h"
+#include "terrain.h"
 
 namespace picturegen {
 

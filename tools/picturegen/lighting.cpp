@@ -1,10 +1,10 @@
-#include "Lighting.h"
+#include "lighting.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Blur.h"
-#include "ParallelRows.h"
+#include "blur.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 namespace {

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "Pictures.h"
+#include "pictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "Noise.h"
+#include "noise.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ParallelRows.h"
+#include "parallel_rows.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,13 +1,13 @@
-#include "Pictures.h"
+#include "pictures.h"
 
 #include <exception>
 #include <future>
 #include <vector>
 
-#include "Cockpit.h"
-#include "Landscapes.h"
-#include "PngFile.h"
-#include "Sky.h"
+#include "cockpit.h"
+#include "landscapes.h"
+#include "png_file.h"
+#include "sky.h"
 
 namespace picturegen {
 namespace {

@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "png_file.h"
 
 #include <spng.h>
 

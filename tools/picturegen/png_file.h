@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "RgbImage.h"
+#include "rgb_image.h"
 
 namespace picturegen {
 

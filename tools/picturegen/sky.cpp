@@ -1,8 +1,8 @@
-#include "Sky.h"
+#include "sky.h"
 
-#include "Colour.h"
-#include "Noise.h"
-#include "ParallelRows.h"
+#include "colour.h"
+#include "noise.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Grid.h"
+#include "grid.h"
 
 namespace picturegen {
 

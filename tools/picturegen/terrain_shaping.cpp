@@ -1,4 +1,4 @@
-#include "TerrainShaping.h"
+#include "terrain_shaping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "Colour.h"
-#include "Drainage.h"
-#include "ParallelRows.h"
+#include "colour.h"
+#include "drainage.h"
+#include "parallel_rows.h"
 
 namespace picturegen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Terrain.h"
+#include "terrain.h"
 
 namespace picturegen {
 

@@ -1,4 +1,4 @@
-#include "Trig.h"
+#include "trig.h"
 
 #include <cmath>
 
