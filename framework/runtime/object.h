@@ -4,7 +4,7 @@
 
 namespace fw {
 
-class ClassTable;
+struct ClassTable;
 
 // The root of every framework object. Shared ownership stands for the framework's reference
 // counts; each class answers with its class table, which carries its name and introspection.
