@@ -22,38 +22,14 @@ struct SdlBackend::State {
 
 namespace {
 
-std::string SdlError() {
-  return SDL_GetError();
-}
-
-sdl::PhysicalKey KeypadKey(SDL_Scancode scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_KP_0:
-      return sdl::PhysicalKey::Keypad0;
-    case SDL_SCANCODE_KP_1:
-      return sdl::PhysicalKey::Keypad1;
-    case SDL_SCANCODE_KP_2:
-      return sdl::PhysicalKey::Keypad2;
-    case SDL_SCANCODE_KP_3:
-      return sdl::PhysicalKey::Keypad3;
-    case SDL_SCANCODE_KP_4:
-      return sdl::PhysicalKey::Keypad4;
-    case SDL_SCANCODE_KP_5:
-      return sdl::PhysicalKey::Keypad5;
-    case SDL_SCANCODE_KP_6:
-      return sdl::PhysicalKey::Keypad6;
-    case SDL_SCANCODE_KP_7:
-      return sdl::PhysicalKey::Keypad7;
-    case SDL_SCANCODE_KP_8:
-      return sdl::PhysicalKey::Keypad8;
-    case SDL_SCANCODE_KP_9:
-      return sdl::PhysicalKey::Keypad9;
-    default:
-      return sdl::PhysicalKey::Other;
-  }
-}
-
 // Keypad digits go by position, since Num Lock changes what the key means but not where it is.
+sdl::PhysicalKey KeypadKey(SDL_Scancode scancode) {
+  if (scancode == SDL_SCANCODE_KP_0) return sdl::PhysicalKey::Keypad0;
+  if (scancode < SDL_SCANCODE_KP_1 || scancode > SDL_SCANCODE_KP_9) return sdl::PhysicalKey::Other;
+  const int offset = scancode - SDL_SCANCODE_KP_1;
+  return static_cast<sdl::PhysicalKey>(static_cast<int>(sdl::PhysicalKey::Keypad1) + offset);
+}
+
 sdl::PhysicalKey PhysicalKeyOf(const SDL_Keysym& keysym) {
   switch (keysym.sym) {
     case SDLK_RETURN:
@@ -96,14 +72,45 @@ bool IsClose(const SDL_Event& event) {
          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+bool IsExpose(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+}
+
 // A close request is answered at once, even behind a flood of keys that would take long to play.
 bool CloseRequested() {
   SDL_PumpEvents();
   return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
-bool IsExpose(const SDL_Event& event) {
-  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+// The drivers of the desktop that the environment names, in SDL's own order of preference, unless
+// the user chose. Left to itself SDL would go on to drivers that draw nowhere and poll for events,
+// after the failed ones had printed complaints of their own.
+std::string DesktopDrivers() {
+  auto named = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return std::string(value ? value : "");
+  };
+  if (std::string chosen = named("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
+  std::string drivers;
+  if (!named("DISPLAY").empty()) drivers = "x11";
+  if (!named("WAYLAND_DISPLAY").empty()) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+void StartVideo() {
+  const std::string drivers = DesktopDrivers();
+  if (drivers.empty()) {
+    throw RuntimeException(
+        "cannot open a window: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // The window's surface goes to the display directly, never through a scaling renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL's own error says only that video did not start; which drivers failed says more.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw RuntimeException("cannot open a window: no display available (SDL tried " + drivers +
+                           ")");
+  }
 }
 
 Uint32 WindowFlags(const WindowSpec& spec) {
@@ -142,17 +149,13 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::OpenWindow(const WindowSpec& spec) {
   CloseWindow();
-  // The window's surface goes to the display directly, never through a scaling renderer.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw RuntimeException("cannot open a window: no display available (SDL: " + SdlError() + ")");
-  }
+  StartVideo();
   state_->videoStarted = true;
   state_->window =
       SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        spec.width, spec.height, WindowFlags(spec));
   if (!state_->window) {
-    const std::string why = SdlError();
+    const std::string why = SDL_GetError();
     CloseWindow();
     throw RuntimeException("cannot open a window: " + why);
   }
@@ -164,7 +167,7 @@ BackendEvent SdlBackend::WaitEvent() {
   while (state_->pending.empty()) {
     SDL_Event event;
     if (SDL_WaitEvent(&event) == 0) {
-      throw RuntimeException("lost the window's events (SDL: " + SdlError() + ")");
+      throw RuntimeException(std::string("lost the window's events (SDL: ") + SDL_GetError() + ")");
     }
     if (IsClose(event)) return {BackendEvent::Kind::Close, {}};
     if (IsExpose(event)) return {BackendEvent::Kind::Expose, {}};
@@ -181,9 +184,8 @@ void SdlBackend::Present(const PixelBuffer& frame) {
   if (!state_->window) return;
   // Asked for each time: SDL makes a new surface when the window changes.
   SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
-  // A window that cannot show a frame now (minimised) gets an Expose when it can.
-  if (!surface) return;
-  if (SDL_LockSurface(surface) != 0) return;
+  // A window that cannot show a frame now (minimised, say) is exposed again when it can.
+  if (!surface || SDL_LockSurface(surface) != 0) return;
   CopyFrame(frame, *surface);
   SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(state_->window);
