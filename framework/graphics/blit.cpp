@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/graphics/color.h"
+
 namespace fw {
 
 namespace {
@@ -61,19 +63,32 @@ void CopyRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
   }
 }
 
+// Masks are mostly runs of white (the target stays) and black (the source shows): those runs
+// are skipped or copied whole, and only the pixels between them are blended.
 void MaskedRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
+  const auto count = static_cast<std::size_t>(xs.end - xs.begin);
   for (std::int64_t dy = ys.begin; dy < ys.end; ++dy) {
     const auto sy = static_cast<std::int32_t>(b.sourceY + dy);
-    const Color* from = b.source->Row(sy);
-    const Color* mask = b.mask->Row(sy);
-    Color* to = target.Row(static_cast<std::int32_t>(b.y + dy));
-    for (std::int64_t dx = xs.begin; dx < xs.end; ++dx) {
-      const std::int64_t sx = b.sourceX + dx, tx = b.x + dx;
-      to[tx] = BlendThroughMask(from[sx], to[tx], mask[sx]);
+    const Color* from = b.source->Row(sy) + (b.sourceX + xs.begin);
+    const Color* mask = b.mask->Row(sy) + (b.sourceX + xs.begin);
+    Color* to = target.Row(static_cast<std::int32_t>(b.y + dy)) + (b.x + xs.begin);
+    std::size_t i = 0;
+    while (i < count) {
+      const Color m = mask[i];
+      std::size_t run = i + 1;
+      if (m == kWhite || m == kBlack) {
+        while (run < count && mask[run] == m)
+          ++run;
+        if (m == kBlack) std::memcpy(to + i, from + i, (run - i) * sizeof(Color));
+      } else {
+        to[i] = BlendThroughMask(from[i], to[i], m);
+      }
+      i = run;
     }
   }
 }
 
+// Each source pixel becomes two in a row, and each even row is repeated below.
 void DoubledRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
   const auto count = static_cast<std::size_t>(xs.end - xs.begin);
   for (std::int64_t dy = ys.begin; dy < ys.end; ++dy) {
@@ -83,9 +98,20 @@ void DoubledRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
       std::memcpy(to, to - target.Stride(), count * sizeof(Color));
       continue;
     }
-    const Color* from = b.source->Row(static_cast<std::int32_t>(b.sourceY + dy / 2));
-    for (std::int64_t dx = xs.begin; dx < xs.end; ++dx)
-      to[dx - xs.begin] = from[b.sourceX + dx / 2];
+    const Color* from = b.source->Row(static_cast<std::int32_t>(b.sourceY + dy / 2)) + b.sourceX;
+    std::int64_t dx = xs.begin;
+    Color* out = to;
+    if (dx & 1) {
+      *out++ = from[dx / 2];
+      ++dx;
+    }
+    const std::int64_t pairsEnd = xs.end & ~std::int64_t{1};
+    const Color* in = from + dx / 2;
+    for (; dx < pairsEnd; dx += 2, out += 2, ++in) {
+      out[0] = *in;
+      out[1] = *in;
+    }
+    if (dx < xs.end) *out = *in;
   }
 }
 

@@ -32,6 +32,7 @@ class RGBSurface : public Object {
   std::int32_t Width() const { return pixels_->width; }
   std::int32_t Height() const { return pixels_->height; }
   const PixelBuffer& Pixels() const { return *pixels_; }
+  PixelBuffer& Pixels() { return *pixels_; }
 
  private:
   std::shared_ptr<PixelBuffer> pixels_;

@@ -27,14 +27,28 @@ class Int32Array2D : public Object {
   std::int32_t operator()(std::int32_t i, std::int32_t j) const { return data_[Index(i, j)]; }
   std::int32_t& operator()(std::int32_t i, std::int32_t j) { return data_[Index(i, j)]; }
 
+  // True when every index pair below (size1, size2) is inside the bounds, so that a caller who
+  // has proven its indexes in that range may read without the check.
+  bool Covers(std::int32_t size1, std::int32_t size2) const {
+    return size1_ >= size1 && size2_ >= size2;
+  }
+  // Only for indexes inside the bounds (see Covers): no check.
+  std::int32_t Unchecked(std::int32_t i, std::int32_t j) const { return data_[Offset(i, j)]; }
+
  private:
   std::size_t Index(std::int32_t i, std::int32_t j) const {
     if (static_cast<std::uint32_t>(i) >= static_cast<std::uint32_t>(size1_) ||
         static_cast<std::uint32_t>(j) >= static_cast<std::uint32_t>(size2_)) {
-      throw OutOfBoundsException("array index (" + std::to_string(i) + ", " + std::to_string(j) +
-                                 ") is out of bounds");
+      OutOfBounds(i, j);
     }
-    // The second index runs fastest, so cells that share a first index sit side by side.
+    return Offset(i, j);
+  }
+  [[noreturn]] static void OutOfBounds(std::int32_t i, std::int32_t j) {
+    throw OutOfBoundsException("array index (" + std::to_string(i) + ", " + std::to_string(j) +
+                               ") is out of bounds");
+  }
+  // The second index runs fastest, so cells that share a first index sit side by side.
+  std::size_t Offset(std::int32_t i, std::int32_t j) const {
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(size2_) +
            static_cast<std::size_t>(j);
   }
