@@ -143,8 +143,8 @@ void Main::Raycast(std::int32_t column, double startX, double startY, double tar
         continue;
       }
       // Inside the map both lie in (0, 1024): the conversion is a plain truncation.
-      const std::int32_t ix = fw::ToInt32(x);
-      const std::int32_t iy = fw::ToInt32(y);
+      const auto ix = static_cast<std::int32_t>(x);
+      const auto iy = static_cast<std::int32_t>(y);
       batchRows[count] = project(heights->Unchecked(ix, iy));
       batchX[count] = ix;
       batchY[count] = iy;

@@ -77,6 +77,14 @@ void MaskedRows(PixelBuffer& target, const Blit& b, Span xs, Span ys) {
       const Color m = mask[i];
       std::size_t run = i + 1;
       if (m == kWhite || m == kBlack) {
+        // Sixteen at a time while the run lasts (the test of a block is free to vectorise).
+        while (run + 16 <= count) {
+          Color differs = 0;
+          for (std::size_t k = 0; k < 16; ++k)
+            differs |= mask[run + k] ^ m;
+          if (differs != 0) break;
+          run += 16;
+        }
         while (run < count && mask[run] == m)
           ++run;
         if (m == kBlack) std::memcpy(to + i, from + i, (run - i) * sizeof(Color));
