@@ -1,145 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <stdexcept>
+#include <filesystem>
+#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "tests/hardening/bad_pictures.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_bundle.h"
 
 namespace testing_support {
 namespace {
-
-// What can be wrong with a picture file of the bundle.
-enum class Bad {
-  kMissing,
-  kEmpty,
-  kTruncated,
-  kNotPng,
-  kBadChecksum,
-  kHugeHeader,
-  kSmaller,
-  kLarger,
-  kSixteenBit,
-  kGrey,
-  kPalette,
-  kAlpha
-};
-
-const char* NameOf(Bad bad) {
-  switch (bad) {
-    case Bad::kMissing:
-      return "Missing";
-    case Bad::kEmpty:
-      return "Empty";
-    case Bad::kTruncated:
-      return "Truncated";
-    case Bad::kNotPng:
-      return "NotPng";
-    case Bad::kBadChecksum:
-      return "BadChecksum";
-    case Bad::kHugeHeader:
-      return "Header40000x40000";
-    case Bad::kSmaller:
-      return "Smaller";
-    case Bad::kLarger:
-      return "Larger";
-    case Bad::kSixteenBit:
-      return "SixteenBit";
-    case Bad::kGrey:
-      return "Grey";
-    case Bad::kPalette:
-      return "Palette";
-    case Bad::kAlpha:
-      return "Alpha";
-  }
-  return "?";
-}
-
-// Sizes and forms that the decoder takes: the program reads such a picture as it is.
-bool Decodes(Bad bad) {
-  return bad >= Bad::kSmaller;
-}
-
-// A PNG's header chunk sits at a fixed place: length, "IHDR", width and height at 16 and 20,
-// and its CRC (over type and data) at 29.
-void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
-}
-
-void SealHeader(std::string& png) {
-  const auto* type = reinterpret_cast<const Bytef*>(png.data() + 12);
-  PutBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, type, 17)));
-}
-
-// The standard picture reduced to at most 256 colours, for the palette form.
-std::string PaletteForm(Image image) {
-  try {
-    return EncodePng(image, PngForm::kPalette8);
-  } catch (const std::invalid_argument&) {
-    for (fw::Color& c : image.pixels)
-      c &= 0xE0E0C0;
-    return EncodePng(image, PngForm::kPalette8);
-  }
-}
-
-// An image of the given size that holds the standard one at its top left.
-Image Resized(const Image& standard, std::int32_t width, std::int32_t height) {
-  Image image(width, height, fw::RGB(200, 30, 30));
-  for (std::int32_t y = 0; y < std::min(height, standard.height); ++y) {
-    for (std::int32_t x = 0; x < std::min(width, standard.width); ++x)
-      image.at(x, y) = standard.pixels[static_cast<std::size_t>(y) * standard.width + x];
-  }
-  return image;
-}
-
-std::string BadBytes(const std::string& name, Bad bad) {
-  const std::string& good = StandardPicture(name);
-  switch (bad) {
-    case Bad::kMissing:
-    case Bad::kEmpty:
-      return "";
-    case Bad::kTruncated:
-      return good.substr(0, good.size() / 2);
-    case Bad::kNotPng:
-      return "GIF89a: this is no PNG, only a few words of text\n";
-    case Bad::kBadChecksum: {
-      std::string bytes = good;
-      bytes[32] = static_cast<char>(bytes[32] ^ 0x5A);
-      return bytes;
-    }
-    case Bad::kHugeHeader: {
-      std::string bytes = good;
-      PutBigEndian(bytes, 16, 40000);
-      PutBigEndian(bytes, 20, 40000);
-      SealHeader(bytes);
-      return bytes;
-    }
-    case Bad::kSmaller: {
-      const Image standard = StandardImage(name);
-      return EncodePng(Resized(standard, standard.width / 2, standard.height / 3));
-    }
-    case Bad::kLarger: {
-      const Image standard = StandardImage(name);
-      return EncodePng(Resized(standard, standard.width + 100, standard.height + 60));
-    }
-    case Bad::kSixteenBit:
-      return EncodePng(StandardImage(name), PngForm::kRgb16);
-    case Bad::kGrey:
-      return EncodePng(StandardImage(name), PngForm::kGrey8);
-    case Bad::kPalette:
-      return PaletteForm(StandardImage(name));
-    case Bad::kAlpha:
-      return EncodePng(StandardImage(name), PngForm::kRgba8);
-  }
-  throw std::logic_error("unknown case");
-}
 
 // The pictures that the window needs before its first frame; the other six are maps 2 to 4.
 bool NeededAtStartUp(const std::string& name) {
@@ -165,25 +38,43 @@ long PeakResidentKiB() {
   return usage.ru_maxrss;
 }
 
-using Case = std::tuple<const char*, Bad>;
+struct Case {
+  std::string picture;
+  Bad bad;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.picture << " " << NameOf(c.bad);
+}
+
+std::vector<Case> EveryCase() {
+  std::vector<Case> cases;
+  for (const char* name : kPictureNames) {
+    for (Bad bad : kEveryBad)
+      cases.push_back({name, bad});
+  }
+  return cases;
+}
 
 class BadPicturesTest : public ::testing::TestWithParam<Case> {};
 
-// Each case runs the whole program with one picture spoiled and the four landscape keys.
+// Each case runs the whole program with one picture spoiled and the four landscape keys. The
+// files come from the folder that the build wrote (write_bad_pictures.cpp).
 TEST_P(BadPicturesTest, IsReportedOrReadAsItIs) {
-  const std::string name = std::get<0>(GetParam());
-  const Bad bad = std::get<1>(GetParam());
-  TempBundle bundle;
-  if (bad == Bad::kMissing) {
-    bundle.Remove(name);
-  } else {
-    bundle.Write(name, BadBytes(name, bad));
-  }
+  const std::string& name = GetParam().picture;
+  const Bad bad = GetParam().bad;
+  const std::filesystem::path files = ORVESSA_BAD_PICTURES;
+  TempBundle bundle(/*withPictures=*/false);
+  for (const char* standard : kPictureNames)
+    std::filesystem::copy_file(files / "standard" / standard, bundle.Resources() / standard);
+  bundle.Remove(name);
+  if (bad != Bad::kMissing)
+    std::filesystem::copy_file(files / name / NameOf(bad), bundle.Resources() / name);
 
   const ProgramRun run = RunProgram({"m", "m", "m", "m"});
   const std::vector<std::string> lines = Lines(run.errors);
 
-  if (Decodes(bad)) {
+  if (bad >= Bad::kSmaller) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.record->presented.size(), 5u) << "the first frame and one per key";
@@ -216,19 +107,13 @@ TEST_P(BadPicturesTest, IsReportedOrReadAsItIs) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string name = std::get<0>(info.param);
+  std::string name = info.param.picture;
   name.resize(name.size() - 4);  // ".png"
-  return name + "_" + NameOf(std::get<1>(info.param));
+  return name + "_" + NameOf(info.param.bad);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPictureEveryFault, BadPicturesTest,
-    ::testing::Combine(::testing::ValuesIn(kPictureNames),
-                       ::testing::Values(Bad::kMissing, Bad::kEmpty, Bad::kTruncated, Bad::kNotPng,
-                                         Bad::kBadChecksum, Bad::kHugeHeader, Bad::kSmaller,
-                                         Bad::kLarger, Bad::kSixteenBit, Bad::kGrey, Bad::kPalette,
-                                         Bad::kAlpha)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryPictureEveryFault, BadPicturesTest, ::testing::ValuesIn(EveryCase()),
+                         CaseName);
 
 }  // namespace
 }  // namespace testing_support

@@ -1,0 +1,122 @@
+#include "tests/hardening/bad_pictures.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "tests/support/temp_bundle.h"
+
+namespace testing_support {
+
+namespace {
+
+// A PNG's header chunk sits at a fixed place: length, "IHDR", width and height at 16 and 20,
+// and its CRC (over type and data) at 29.
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+void SealHeader(std::string& png) {
+  const auto* type = reinterpret_cast<const Bytef*>(png.data() + 12);
+  PutBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, type, 17)));
+}
+
+// The standard picture reduced to at most 256 colours, for the palette form.
+std::string PaletteForm(Image image) {
+  try {
+    return EncodePng(image, PngForm::kPalette8);
+  } catch (const std::invalid_argument&) {
+    for (fw::Color& c : image.pixels)
+      c &= 0xE0E0C0;
+    return EncodePng(image, PngForm::kPalette8);
+  }
+}
+
+// An image of the given size that holds the standard one at its top left.
+Image Resized(const Image& standard, std::int32_t width, std::int32_t height) {
+  Image image(width, height, fw::RGB(200, 30, 30));
+  for (std::int32_t y = 0; y < std::min(height, standard.height); ++y) {
+    for (std::int32_t x = 0; x < std::min(width, standard.width); ++x)
+      image.at(x, y) = standard.pixels[static_cast<std::size_t>(y) * standard.width + x];
+  }
+  return image;
+}
+
+}  // namespace
+
+const char* NameOf(Bad bad) {
+  switch (bad) {
+    case Bad::kMissing:
+      return "Missing";
+    case Bad::kEmpty:
+      return "Empty";
+    case Bad::kTruncated:
+      return "Truncated";
+    case Bad::kNotPng:
+      return "NotPng";
+    case Bad::kBadChecksum:
+      return "BadChecksum";
+    case Bad::kHugeHeader:
+      return "Header40000x40000";
+    case Bad::kSmaller:
+      return "Smaller";
+    case Bad::kLarger:
+      return "Larger";
+    case Bad::kSixteenBit:
+      return "SixteenBit";
+    case Bad::kGrey:
+      return "Grey";
+    case Bad::kPalette:
+      return "Palette";
+    case Bad::kAlpha:
+      return "Alpha";
+  }
+  return "?";
+}
+
+std::string BadBytes(const std::string& name, Bad bad) {
+  const std::string& good = StandardPicture(name);
+  switch (bad) {
+    case Bad::kMissing:
+    case Bad::kEmpty:
+      return "";
+    case Bad::kTruncated:
+      return good.substr(0, good.size() / 2);
+    case Bad::kNotPng:
+      return "GIF89a: this is no PNG, only a few words of text\n";
+    case Bad::kBadChecksum: {
+      std::string bytes = good;
+      bytes[32] = static_cast<char>(bytes[32] ^ 0x5A);
+      return bytes;
+    }
+    case Bad::kHugeHeader: {
+      std::string bytes = good;
+      PutBigEndian(bytes, 16, 40000);
+      PutBigEndian(bytes, 20, 40000);
+      SealHeader(bytes);
+      return bytes;
+    }
+    case Bad::kSmaller: {
+      const Image standard = StandardImage(name);
+      return EncodePng(Resized(standard, standard.width / 2, standard.height / 3));
+    }
+    case Bad::kLarger: {
+      const Image standard = StandardImage(name);
+      return EncodePng(Resized(standard, standard.width + 100, standard.height + 60));
+    }
+    case Bad::kSixteenBit:
+      return EncodePng(StandardImage(name), PngForm::kRgb16);
+    case Bad::kGrey:
+      return EncodePng(StandardImage(name), PngForm::kGrey8);
+    case Bad::kPalette:
+      return PaletteForm(StandardImage(name));
+    case Bad::kAlpha:
+      return EncodePng(StandardImage(name), PngForm::kRgba8);
+  }
+  throw std::logic_error("unknown case");
+}
+
+}  // namespace testing_support
