@@ -10,6 +10,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # whatever the compiler or the processor: no contraction into fused multiply-adds, no fast-math.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wpedantic -Wshadow
                     -Wnon-virtual-dtor -Wold-style-cast -Wimplicit-fallthrough)
+# GCC 12 at -O3 reports string concatenations as overlapping copies (its bug 105651).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(ORVESSA_WERROR)
   add_compile_options(-Werror)
 endif()
