@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <memory>
 #include <random>
@@ -122,7 +123,13 @@ class OpenedWindow {
   std::shared_ptr<Window> window;
 };
 
-// Presses `keys` on the window and on the model, moving both far off every `stretch` keys.
+bool Same(const Main::Main& window, const Camera& model) {
+  return window.Angle == model.Angle && window.xp == model.xp && window.yp == model.yp &&
+         window.hp == model.hp && window.vp == model.vp && window.CurrentMap == model.CurrentMap;
+}
+
+// Presses `keys` on the window and on the model, moving both far off every `stretch` keys. They
+// are compared after every key: a reset ("m") or a move far off would hide an earlier difference.
 template <class Window>
 void Fly(OpenedWindow<Window>& opened, const std::vector<std::string>& keys, std::size_t stretch) {
   Camera model;
@@ -134,16 +141,22 @@ void Fly(OpenedWindow<Window>& opened, const std::vector<std::string>& keys, std
       model.hp = place.hp, model.vp = place.vp;
       opened.Place(model);
     }
+    const Camera before = model;
     ASSERT_TRUE(opened.window->Canvas1_KeyDown(opened.window->Canvas1(), keys[i])) << i;
     model.Press(keys[i]);
+    if (!Same(*opened.window, model)) {
+      const Main::Main& window = *opened.window;
+      ADD_FAILURE() << std::setprecision(17) << "after key " << i << " \"" << keys[i].substr(0, 8)
+                    << "\" from Angle " << before.Angle << " xp " << before.xp << " yp "
+                    << before.yp << " hp " << before.hp << " vp " << before.vp
+                    << ": window has Angle " << window.Angle << " xp " << window.xp << " yp "
+                    << window.yp << " hp " << window.hp << " vp " << window.vp << " map "
+                    << window.CurrentMap << ", the key table gives Angle " << model.Angle << " xp "
+                    << model.xp << " yp " << model.yp << " hp " << model.hp << " vp " << model.vp
+                    << " map " << model.CurrentMap;
+      return;
+    }
   }
-  const Main::Main& window = *opened.window;
-  EXPECT_EQ(window.Angle, model.Angle);
-  EXPECT_EQ(window.xp, model.xp);
-  EXPECT_EQ(window.yp, model.yp);
-  EXPECT_EQ(window.hp, model.hp);
-  EXPECT_EQ(window.vp, model.vp);
-  EXPECT_EQ(window.CurrentMap, model.CurrentMap);
 }
 
 // Frames are counted, not drawn: the soak is about the key arithmetic, which stays the real one.
