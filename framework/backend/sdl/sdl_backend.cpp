@@ -103,7 +103,8 @@ void StartVideo() {
     throw RuntimeException(
         "cannot open a window: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // Over the environment too: SDL reads an empty SDL_VIDEODRIVER as "try every driver".
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   // The window's surface goes to the display directly, never through a scaling renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL's own error says only that video did not start; which drivers failed says more.
@@ -143,9 +144,10 @@ void CopyFrame(const PixelBuffer& frame, SDL_Surface& surface) {
 
 SdlBackend::SdlBackend() : state_(std::make_unique<State>()) {}
 
-SdlBackend::~SdlBackend() {
-  CloseWindow();
-}
+// No SDL here: at exit the display may be gone already (Xlib ends the process when it loses the
+// server, running destructors), and SDL would wait for that display forever to close the window.
+// The event loop closes the window itself; at exit the system takes it back.
+SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::OpenWindow(const WindowSpec& spec) {
   CloseWindow();

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The program in a real window, on an X server of its own: the window's title and size, what it
+# shows after real key presses against what the headless run presents for the same keys, its
+# repaint when exposed, no processor time while idle, a clean end when closed behind a flood of
+# keys, an end when the display goes away, and one clear line when there is no display at all.
+#
+# Usage: window_e2e.sh <Orvessa.app/Contents/MacOS/Orvessa> <headless_frame> <close_request>
+set -euo pipefail
+
+program=$1 headless_frame=$2 close_request=$3
+work=$(mktemp -d)
+xvfb_pid="" program_pid=""
+
+# Whatever a failed check left running goes at once.
+cleanup() {
+  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill -KILL "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Xvfb picks a free display itself, so that runs in parallel never share one.
+start_x_server() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -n 1 "$work/display")"
+      return
+    fi
+    sleep 0.1
+  done
+  cat "$work/xvfb.log" >&2
+  fail "Xvfb did not start"
+}
+
+start_program() {
+  "$program" 2>"$work/program.log" &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Orvessa$' | head -n 1) ||
+    fail "no window named Orvessa appeared: $(cat "$work/program.log")"
+  xdotool windowfocus --sync "$window"
+}
+
+check_window() {
+  [ "$(xdotool getwindowname "$window")" = "Orvessa" ] || fail "the window's title"
+  local info
+  info=$(xwininfo -id "$window")
+  grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 768$' <<<"$info" ||
+    fail "the drawing area is not 1024 x 768: $info"
+  # A window whose least and greatest sizes are one size cannot be resized or maximised.
+  local hints
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  grep -q 'minimum size: 1024 by 768' <<<"$hints" && grep -q 'maximum size: 1024 by 768' <<<"$hints" ||
+    fail "the window can be resized: $hints"
+}
+
+headless_frame_for() {
+  local out=$1
+  shift
+  "$headless_frame" "$program" "$out" "$@" || fail "the headless run for: $*"
+}
+
+# The window shows the expected frame once it has played every key; a few seconds at most.
+wait_for_frame() {
+  local expected=$1 difference=""
+  for _ in $(seq 100); do
+    import -window "$window" "png:$work/shot.png"
+    difference=$(compare -metric AE "$work/shot.png" "$expected" null: 2>&1) || true
+    [ "$difference" = "0" ] && return
+    sleep 0.1
+  done
+  # Both pictures stay in the test's own directory for a look.
+  local name
+  name=$(basename "$expected" .png)
+  cp "$work/shot.png" "window_e2e-$name-screen.png"
+  cp "$expected" "window_e2e-$name-headless.png"
+  fail "the window differs from the headless frame in $difference pixels (window_e2e-$name-*.png)"
+}
+
+# Hidden and shown again, the window has lost its pixels and must paint them anew.
+check_expose() {
+  xdotool windowunmap --sync "$window"
+  xdotool windowmap --sync "$window"
+  wait_for_frame "$1"
+}
+
+# No display: one line on stderr that says so, and a failure status; never a crash.
+check_without_display() {
+  local display errors status
+  for display in "" ":65535"; do
+    status=0
+    errors=$(DISPLAY=$display WAYLAND_DISPLAY="" SDL_VIDEODRIVER="" timeout -s KILL 10 \
+      "$program" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the program ended with status $status"
+    [ "$(wc -l <<<"$errors")" -eq 1 ] && grep -q 'cannot open a window: no display available' <<<"$errors" ||
+      fail "with DISPLAY='$display' the program said: $errors"
+  done
+}
+
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$program_pid/stat"
+}
+
+check_idle() {
+  local before after
+  before=$(cpu_ticks)
+  sleep 3
+  after=$(cpu_ticks)
+  # A tick or two for whatever the X server sends unasked; a polling loop costs far more.
+  [ $((after - before)) -le 2 ] || fail "idle for 3 s, the program used $((after - before)) ticks"
+  echo "idle for 3 s: $((after - before)) ticks of processor time"
+}
+
+# Waits up to 10 s for the program to end; leaves its exit status in end_status.
+wait_for_program_end() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within 10 s: $1"
+  end_status=0
+  wait "$program_pid" || end_status=$?
+  program_pid=""
+}
+
+# The X server goes away under the window (the session ends): the program must end, not spin.
+check_display_lost() {
+  start_program
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" || true
+  xvfb_pid=""
+  wait_for_program_end "after losing its display"
+}
+
+check_flood_then_close() {
+  local flood=()
+  for _ in $(seq 1500); do flood+=(8 4); done
+  xdotool key --delay 0 "${flood[@]}"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended under a flood of keys"
+  "$close_request" "$window" || fail "could not ask the window to close"
+  wait_for_program_end "after a close request behind a flood of keys"
+  [ "$end_status" -eq 0 ] ||
+    fail "the program ended with status $end_status: $(cat "$work/program.log")"
+}
+
+check_without_display
+start_x_server
+start_program
+check_window
+
+headless_frame_for "$work/first.png"
+wait_for_frame "$work/first.png"
+
+# "m" typed plain, shifted and under Caps Lock changes the landscape, which puts the camera back
+# to its start; then main-row digits and keypad digits, with Num Lock on (xdotool sets it for a
+# KP_ digit) and off (KP_Up is the keypad's 8 then): each press must count exactly once.
+xdotool key --delay 20 m M Caps_Lock m Caps_Lock 8 8 4 KP_8 KP_Up KP_6 KP_Left 2 9 7 KP_2 KP_Down \
+  KP_9 KP_Prior 3 1 6
+headless_frame_for "$work/keys.png" m M M 8 8 4 8 8 6 4 2 9 7 2 2 9 9 3 1 6
+wait_for_frame "$work/keys.png"
+check_expose "$work/keys.png"
+
+check_idle
+check_flood_then_close
+check_display_lost
+echo "PASS"
