@@ -13,8 +13,8 @@ xvfb_pid="" program_pid=""
 
 # Whatever a failed check left running goes at once.
 cleanup() {
-  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill -KILL "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill -KILL "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,7 +30,8 @@ start_x_server() {
   xvfb_pid=$!
   for _ in $(seq 100); do
     if [ -s "$work/display" ]; then
-      export DISPLAY=":$(head -n 1 "$work/display")"
+      DISPLAY=":$(head -n 1 "$work/display")"
+      export DISPLAY
       return
     fi
     sleep 0.1
@@ -51,13 +52,16 @@ check_window() {
   [ "$(xdotool getwindowname "$window")" = "Orvessa" ] || fail "the window's title"
   local info
   info=$(xwininfo -id "$window")
-  grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 768$' <<<"$info" ||
+  if ! grep -q '^ *Width: 1024$' <<<"$info" || ! grep -q '^ *Height: 768$' <<<"$info"; then
     fail "the drawing area is not 1024 x 768: $info"
+  fi
   # A window whose least and greatest sizes are one size cannot be resized or maximised.
   local hints
   hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-  grep -q 'minimum size: 1024 by 768' <<<"$hints" && grep -q 'maximum size: 1024 by 768' <<<"$hints" ||
+  if ! grep -q 'minimum size: 1024 by 768' <<<"$hints" ||
+    ! grep -q 'maximum size: 1024 by 768' <<<"$hints"; then
     fail "the window can be resized: $hints"
+  fi
 }
 
 headless_frame_for() {
@@ -98,8 +102,10 @@ check_without_display() {
     errors=$(DISPLAY=$display WAYLAND_DISPLAY="" SDL_VIDEODRIVER="" timeout -s KILL 10 \
       "$program" 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the program ended with status $status"
-    [ "$(wc -l <<<"$errors")" -eq 1 ] && grep -q 'cannot open a window: no display available' <<<"$errors" ||
+    if [ "$(wc -l <<<"$errors")" -ne 1 ] ||
+      ! grep -q 'cannot open a window: no display available' <<<"$errors"; then
       fail "with DISPLAY='$display' the program said: $errors"
+    fi
   done
 }
 
