@@ -8,6 +8,10 @@
 set -euo pipefail
 
 program=$1 headless_frame=$2 close_request=$3
+# Under the sanitizers, what the system's libraries leak is not ours to report.
+here=$(dirname "$0")
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS
 work=$(mktemp -d)
 xvfb_pid="" program_pid=""
 

@@ -196,7 +196,8 @@ void SdlBackend::Present(const PixelBuffer& frame) {
 void SdlBackend::CloseWindow() {
   if (state_->window) SDL_DestroyWindow(state_->window);
   state_->window = nullptr;
-  if (state_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The program's only user of SDL, so all of SDL goes with the window.
+  if (state_->videoStarted) SDL_Quit();
   state_->videoStarted = false;
   state_->pending.clear();
 }
