@@ -72,6 +72,18 @@ void ExpectDrawn(fw::Picture& target, const fw::Picture& source, const Draw& d) 
   }
 }
 
+// Each drawing of a 5 × 4 picture into a fresh 8 × 6 target gives the model's pixels.
+template <std::size_t N>
+void ExpectEachDrawnAsModelled(const Draw (&draws)[N]) {
+  auto source = NumberedPicture(5, 4);
+  for (const Draw& d : draws) {
+    auto target = Target(8, 6);
+    target->Graphics()->DrawPicture(source, d.x, d.y, d.destWidth, d.destHeight, d.sourceX,
+                                    d.sourceY, d.sourceWidth, d.sourceHeight);
+    ExpectDrawn(*target, *source, d);
+  }
+}
+
 TEST(DrawPictureTest, NaturalSizeTakesTheSizesFromThePicture) {
   auto source = NumberedPicture(3, 2);
   auto target = Target(8, 6);
@@ -112,13 +124,7 @@ TEST(DrawPictureTest, ClipsAtEveryEdgeAndDrawsNothingFarOutside) {
       {0, 0, 0, 4, 0, 0, 5, 4},              // nothing to draw
       {0, 0, 5, -3, 0, 0, 5, 4},             // negative size
   };
-  auto source = NumberedPicture(5, 4);
-  for (const Draw& d : draws) {
-    auto target = Target(8, 6);
-    target->Graphics()->DrawPicture(source, d.x, d.y, d.destWidth, d.destHeight, d.sourceX,
-                                    d.sourceY, d.sourceWidth, d.sourceHeight);
-    ExpectDrawn(*target, *source, d);
-  }
+  ExpectEachDrawnAsModelled(draws);
 }
 
 TEST(DrawPictureTest, DrawsOnlyThePartOfTheSourceAreaInsideThePicture) {
@@ -133,13 +139,7 @@ TEST(DrawPictureTest, DrawsOnlyThePartOfTheSourceAreaInsideThePicture) {
       {0, 0, 5, 4, kMax, 0, 5, 4},       // wholly past the right, far away
       {0, 0, 7, 5, -3, -3, kMax, kMax},  // a source area larger than Int32 can add
   };
-  auto source = NumberedPicture(5, 4);
-  for (const Draw& d : draws) {
-    auto target = Target(8, 6);
-    target->Graphics()->DrawPicture(source, d.x, d.y, d.destWidth, d.destHeight, d.sourceX,
-                                    d.sourceY, d.sourceWidth, d.sourceHeight);
-    ExpectDrawn(*target, *source, d);
-  }
+  ExpectEachDrawnAsModelled(draws);
 }
 
 TEST(DrawPictureTest, AContextOverPartOfATargetOffsetsAndClipsToItsArea) {
