@@ -64,6 +64,16 @@ TEST_F(WholeProgramTest, AMissingLandscapeIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(fw::Red(Pixel(run.record->presented[2], 512, 490)), 120u);
 }
 
+TEST_F(WholeProgramTest, TheOtherLandscapesAreNotOpenedUntilAskedFor) {
+  for (const char* name : {"C2D.png", "C2W.png", "C3D.png", "C3W.png", "C4D.png", "C4W.png"}) {
+    bundle.Write(name, "not a picture");
+  }
+  const ProgramRun run = RunProgram({"8", "4"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.record->presented.size(), 3u);
+}
+
 TEST_F(WholeProgramTest, AMissingPictureAtStartUpEndsTheProgram) {
   for (const char* name : {"Sky.png", "TalvaneMask.png", "C1W.png", "C1D.png"}) {
     SCOPED_TRACE(name);
