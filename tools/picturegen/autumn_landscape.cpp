@@ -11,7 +11,8 @@ namespace {
 constexpr std::uint32_t kSeed = 0xa7a11eU;
 
 float autumnHeight(float mapX, float mapY) {
-  const float hills = 0.5F + 0.5F * fractalNoise(mapX / 150.0F, mapY / 150.0F, kSeed + 1, 7);
+  // Few octaves: finer bumps would light the magnified near ground cell by cell.
+  const float hills = 0.5F + 0.5F * fractalNoise(mapX / 150.0F, mapY / 150.0F, kSeed + 1, 5);
   const float farRange = smoothstep(640.0F, 330.0F, mapY);
   const float ridges = ridgedNoise(mapX / 200.0F, mapY / 200.0F, kSeed + 2, 6);
   // Scoured hollows between the hills, where the lakes gather.
@@ -33,25 +34,40 @@ Terrain autumnTerrain(int size) {
   return terrain;
 }
 
+// Seen from a low helicopter every near cell is a block a few dozen pixels wide, so the
+// colours change only over whole groves: the fields below vary over ten cells or more, their
+// blends are soft, and the finest field mostly nudges the brightness.
 Colour autumnGround(const CellFacts& cell) {
-  const Colour orange{0.74F, 0.36F, 0.09F};
-  const Colour red{0.58F, 0.15F, 0.07F};
-  const Colour yellow{0.80F, 0.62F, 0.16F};
+  const Colour crimson{0.56F, 0.14F, 0.07F};
+  const Colour orange{0.68F, 0.33F, 0.10F};
+  const Colour gold{0.74F, 0.54F, 0.16F};
+  const Colour paleBirch{0.66F, 0.60F, 0.26F};
   const Colour evergreen{0.13F, 0.22F, 0.11F};
   const Colour meadow{0.50F, 0.48F, 0.22F};
   const Colour rock{0.42F, 0.38F, 0.33F};
-  const float canopy = fractalNoise(cell.mapX / 28.0F, cell.mapY / 28.0F, kSeed + 7, 5);
-  const float species = fractalNoise(cell.mapX / 60.0F, cell.mapY / 60.0F, kSeed + 8, 4);
-  const float grain = fractalNoise(cell.mapX / 4.0F, cell.mapY / 4.0F, kSeed + 9, 2);
-  Colour trees = mix(orange, red, clamp01(0.5F + 1.5F * canopy));
-  trees = mix(trees, yellow, clamp01(0.8F * species + 0.3F * grain));
-  trees = mix(trees, evergreen, smoothstep(0.15F, 0.45F, -species + 0.2F * cell.ground / 100.0F));
-  trees = trees * (0.85F + 0.3F * grain);
-  // Clearings only on level ground, in patches, leaving the damp hollows to the trees.
-  const float open = smoothstep(0.06F, 0.01F, cell.steepness) * smoothstep(0.1F, 0.4F, canopy) *
-                     (1.0F - cell.wetness);
-  Colour ground = mix(trees, meadow, open);
-  return mix(ground, rock, smoothstep(0.45F, 0.7F, cell.steepness));
+  const float groves = fractalNoise(cell.mapX / 90.0F, cell.mapY / 90.0F, kSeed + 7, 3);
+  const float species = fractalNoise(cell.mapX / 55.0F, cell.mapY / 55.0F, kSeed + 8, 3);
+  const float conifers = fractalNoise(cell.mapX / 70.0F, cell.mapY / 70.0F, kSeed + 10, 3);
+  const float stands = fractalNoise(cell.mapX / 24.0F, cell.mapY / 24.0F, kSeed + 11, 2);
+  const float dapple = fractalNoise(cell.mapX / 10.0F, cell.mapY / 10.0F, kSeed + 9, 1);
+  // One hue scale, red through orange and gold to the paling birches, so that neighbouring
+  // groves blend through the colours between them instead of meeting at a seam.
+  const float hue =
+      clamp01(0.4F + 0.6F * species + 0.2F * groves + 0.45F * stands + 0.05F * dapple);
+  Colour trees = hue < 0.35F   ? mix(crimson, orange, smoothstep(0.0F, 0.35F, hue))
+                 : hue < 0.75F ? mix(orange, gold, smoothstep(0.35F, 0.75F, hue))
+                               : mix(gold, paleBirch, smoothstep(0.75F, 1.0F, hue));
+  // Conifers hold the higher, colder ground.
+  const float evergreenShare =
+      smoothstep(-0.2F, 0.45F, conifers + 0.2F * stands + 0.25F * (cell.ground - 80.0F) / 80.0F);
+  trees = mix(trees, evergreen, evergreenShare);
+  trees = trees * (0.9F + 0.12F * dapple);
+  // Clearings lie on broad level ground between the groves; the damp valley floors stay wooded.
+  const float open = smoothstep(0.2F, 0.06F, cell.steepness) *
+                     smoothstep(0.0F, 0.45F, groves - 0.25F * stands) *
+                     (1.0F - 0.6F * cell.wetness);
+  const Colour ground = mix(trees, meadow, open);
+  return mix(ground, rock, smoothstep(0.45F, 0.75F, cell.steepness));
 }
 
 }  // namespace picturegen
