@@ -88,7 +88,7 @@ TEST_F(LandscapeTest, HeightIsTheRedChannelAndTheFirstIndexIsX) {
   EXPECT_EQ(Height(0, 1023), 255);
   EXPECT_EQ(Height(1, 0), 128);
   EXPECT_EQ(Height(2, 0), 0x12);
-  EXPECT_EQ(Height(0 + 1, 1), 0);
+  EXPECT_EQ(Height(1, 1), 0);
   EXPECT_EQ(Height(1023, 0), 0) << "&h0000FFFF has no red";
 }
 
