@@ -19,7 +19,8 @@ constexpr std::uint64_t kMiB = 1024 * 1024;
 constexpr std::int32_t kMaxPictureSide = Picture::kMaxSide;
 
 // Its pixels at depth 32: 8192 x 8192 for a square picture. Decoding holds them together with
-// the decoder's 3 bytes per pixel, so one picture takes at most 448 MiB while it is opened.
+// the decoder's 3 bytes per pixel, so one picture takes at most 448 MiB besides its file while
+// it is opened.
 constexpr std::uint64_t kMaxDecodedBytes = 256 * kMiB;
 
 // The file is read whole before it is decoded, so it is held to the bound of the pixels that it
