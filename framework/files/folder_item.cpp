@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "framework/graphics/picture.h"
+#include "framework/graphics/picture_file_limits.h"
 #include "framework/graphics/png_decoder.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/runtime.h"
@@ -20,6 +22,11 @@ std::optional<std::filesystem::path>& ExecutableOverride() {
   return path;
 }
 
+bool& MissingResourcesReported() {
+  static bool reported = false;
+  return reported;
+}
+
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                    std::string& error) {
   std::error_code code;
@@ -28,8 +35,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
     error = code.message();
     return false;
   }
-  if (size > kMaxDecodedBytes) {
-    error = "the file is larger than 256 MiB";
+  if (size > kMaxFileBytes) {
+    error = "the file is larger than " + std::to_string(kMaxFileBytes / kMiB) + " MiB";
     return false;
   }
   std::ifstream file(path, std::ios::binary);
@@ -44,6 +51,17 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
 void ReportUnreadable(const std::filesystem::path& path, const std::string& reason) {
   const std::string line =
       ProgramName() + ": cannot open \"" + path.string() + "\" as a picture: " + reason + "\n";
+  std::fputs(line.c_str(), stderr);
+}
+
+// Without the folder every picture is nil, and what its callers report names no file: this line
+// says why, and once is enough however many pictures are asked for.
+void ReportMissingResourcesOnce(const std::filesystem::path& searched) {
+  bool& reported = MissingResourcesReported();
+  if (reported) return;
+  reported = true;
+  const std::string line =
+      ProgramName() + ": no Resources folder in \"" + searched.string() + "\"\n";
   std::fputs(line.c_str(), stderr);
 }
 
@@ -63,6 +81,7 @@ std::shared_ptr<FolderItem> FolderItem::ExecutableFile() {
 
 void FolderItem::OverrideExecutableFile(std::optional<std::filesystem::path> path) {
   ExecutableOverride() = std::move(path);
+  MissingResourcesReported() = false;
 }
 
 std::shared_ptr<FolderItem> FolderItem::Parent() const {
@@ -83,11 +102,17 @@ std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {
   return std::make_shared<FolderItem>(std::move(child));
 }
 
+// A picture within the size limits can still need more memory than the process has left; that
+// picture is refused like any other, and whatever was taken for it is given back first.
 std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
-  std::vector<std::uint8_t> bytes;
   std::string reason;
   std::shared_ptr<Picture> picture;
-  if (ReadWholeFile(path_, bytes, reason)) picture = DecodePng(bytes, reason);
+  try {
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(path_, bytes, reason)) picture = DecodePng(bytes, reason);
+  } catch (const std::bad_alloc&) {
+    reason = "out of memory";
+  }
   if (!picture) ReportUnreadable(path_, reason);
   return picture;
 }
@@ -96,7 +121,10 @@ std::shared_ptr<FolderItem> GetApplicationBundleResources_() {
   auto executable = FolderItem::ExecutableFile();
   auto folder = NotNil(executable, "the executable file").Parent();
   auto bundleContents = NotNil(folder, "the executable's folder").Parent();
-  return NotNil(bundleContents, "the parent of the executable's folder").Child("Resources");
+  auto resources =
+      NotNil(bundleContents, "the parent of the executable's folder").Child("Resources");
+  if (!resources) ReportMissingResourcesOnce(bundleContents->Path());
+  return resources;
 }
 
 }  // namespace fw

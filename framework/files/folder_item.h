@@ -23,7 +23,8 @@ class FolderItem : public Object {
   // The running program's executable file, or nil when the system does not say.
   static std::shared_ptr<FolderItem> ExecutableFile();
   // Makes ExecutableFile report `path` instead (nullopt: the real one again). For tests that
-  // run the program against a bundle they make.
+  // run the program against a bundle they make; the bundle counts as a new program's, whose
+  // missing Resources folder is reported anew.
   static void OverrideExecutableFile(std::optional<std::filesystem::path> path);
 
   // The folder that holds this item, or nil at the root.
@@ -41,8 +42,9 @@ class FolderItem : public Object {
 };
 
 // The bundle's Resources folder: the child "Resources" of the parent of the folder that holds
-// the executable. Nil when there is no such child; NilObjectException when the executable or one
-// of the two folders above it cannot be found.
+// the executable. Nil when there is no such child, told on stderr in one line naming the folder
+// searched, the first time only: once per process. NilObjectException when the executable or
+// one of the two folders above it cannot be found.
 std::shared_ptr<FolderItem> GetApplicationBundleResources_();
 
 }  // namespace fw

@@ -2,9 +2,11 @@
 
 #include <spng.h>
 
+#include <new>
 #include <vector>
 
 #include "framework/graphics/picture.h"
+#include "framework/graphics/picture_file_limits.h"
 
 namespace fw {
 
@@ -22,15 +24,15 @@ bool Failed(int code, std::string& error) {
 }
 
 bool SizeAllowed(const spng_ihdr& header, std::string& error) {
-  if (header.width < 1 || header.width > Picture::kMaxSide || header.height < 1 ||
-      header.height > Picture::kMaxSide) {
-    error = "its size " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-            " is outside 1-32767";
+  const std::string size = std::to_string(header.width) + " x " + std::to_string(header.height);
+  if (header.width < 1 || header.width > kMaxPictureSide || header.height < 1 ||
+      header.height > kMaxPictureSide) {
+    error = "its size " + size + " is outside 1-" + std::to_string(kMaxPictureSide);
     return false;
   }
-  if (std::uint64_t{header.width} * header.height * 4 > kMaxDecodedBytes) {
-    error = "its size " + std::to_string(header.width) + " x " + std::to_string(header.height) +
-            " would take more than 256 MiB";
+  if (std::uint64_t{header.width} * header.height * sizeof(Color) > kMaxDecodedBytes) {
+    error = "its size " + size + " would take more than " +
+            std::to_string(kMaxDecodedBytes / kMiB) + " MiB";
     return false;
   }
   return true;
@@ -50,13 +52,11 @@ std::shared_ptr<Picture> ToPicture(const spng_ihdr& header, const std::vector<st
 
 std::shared_ptr<Picture> DecodePng(std::span<const std::uint8_t> bytes, std::string& error) {
   Context context(spng_ctx_new(0));
-  if (!context) {
-    error = "out of memory";
-    return nullptr;
-  }
-  spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-  spng_set_image_limits(context.get(), Picture::kMaxSide, Picture::kMaxSide);
-  spng_set_chunk_limits(context.get(), 16u << 20, 64u << 20);
+  if (!context) throw std::bad_alloc();
+  // Critical chunks must be whole; an ancillary one with a bad checksum is dropped on its own.
+  spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
+  spng_set_image_limits(context.get(), kMaxPictureSide, kMaxPictureSide);
+  spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxChunkCacheBytes);
   if (Failed(spng_set_png_buffer(context.get(), bytes.data(), bytes.size()), error)) return nullptr;
 
   spng_ihdr header{};

@@ -103,12 +103,29 @@ TEST_F(FolderItemTest, OpenAsPictureReportsABadFileInOneLine) {
 }
 
 TEST_F(FolderItemTest, BundleResourcesAreFoundFromTheExecutable) {
+  testing::internal::CaptureStderr();
   auto resources = fw::GetApplicationBundleResources_();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_NE(resources, nullptr);
   EXPECT_EQ(resources->Path(), bundle.Resources());
+}
 
+TEST_F(FolderItemTest, AMissingResourcesFolderIsNilAndNamesTheFolderSearchedOnce) {
+  bundle.RemoveResourcesFolder();
+  testing::internal::CaptureStderr();
+  for (int call = 0; call < 3; ++call)
+    EXPECT_EQ(fw::GetApplicationBundleResources_(), nullptr) << "call " << call;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            fw::ProgramName() + ": no Resources folder in \"" +
+                bundle.Resources().parent_path().string() + "\"\n");
+
+  // Found again, it is given without a word; lost again, it is not told twice.
+  std::filesystem::create_directories(bundle.Resources());
+  testing::internal::CaptureStderr();
+  EXPECT_NE(fw::GetApplicationBundleResources_(), nullptr);
   bundle.RemoveResourcesFolder();
   EXPECT_EQ(fw::GetApplicationBundleResources_(), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(FolderItemTest, BundleResourcesRaiseWhenTheExecutableHasNoGrandParent) {

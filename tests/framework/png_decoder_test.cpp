@@ -139,6 +139,77 @@ TEST(PngBadFileTest, GivesNilWithAReason) {
   }
 }
 
+// ---- Checksums ----
+
+std::string BigEndian(std::uint32_t value) {
+  std::string bytes(4, '\0');
+  PutBigEndian(bytes, 0, value);
+  return bytes;
+}
+
+// Where the first chunk of type `type` starts (at its length), found by walking the chunks.
+std::size_t ChunkStart(const std::string& bytes, const std::string& type) {
+  std::size_t at = 8;
+  while (bytes.compare(at + 4, 4, type) != 0)
+    at += 12 + GetBigEndian(bytes, at);
+  return at;
+}
+
+// The file with one byte of the checksum of its first `type` chunk changed.
+std::string WithBadChecksumOn(const std::string& bytes, const std::string& type) {
+  const std::size_t start = ChunkStart(bytes, type);
+  return Flipped(bytes, start + 8 + GetBigEndian(bytes, start));
+}
+
+// The file with a text chunk of a wrong checksum put in before the first `type` chunk.
+std::string WithBadTextChunkBefore(const std::string& bytes, const std::string& type) {
+  const std::string typeAndData = std::string("tEXt") + "Comment" + '\0' + "nothing that is used";
+  const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                         static_cast<uInt>(typeAndData.size()));
+  const std::string chunk = BigEndian(static_cast<std::uint32_t>(typeAndData.size() - 4)) +
+                            typeAndData + BigEndian(static_cast<std::uint32_t>(crc) ^ 0x5A5A5A5A);
+  std::string spoiled = bytes;
+  spoiled.insert(ChunkStart(bytes, type), chunk);
+  return spoiled;
+}
+
+// As PNG readers have always done: a chunk that no picture needs is dropped when its checksum is
+// wrong, and the picture opens as if it had never been there; one that every picture needs
+// refuses the file.
+TEST(PngChecksumTest, AnAncillaryChunkIsDroppedACriticalOneRefusesTheFile) {
+  const std::string rgb = EncodePng(Pattern());
+  const std::string palette = EncodePng(Pattern(), PngForm::kPalette8);
+  std::string error;
+  const auto untouched = Decode(rgb, error);
+  ASSERT_NE(untouched, nullptr) << error;
+  ASSERT_NE(palette.find("PLTE"), std::string::npos);
+
+  const struct {
+    const char* chunk;
+    std::string bytes;
+    bool opens;
+  } cases[] = {
+      {"tEXt after the header", WithBadTextChunkBefore(rgb, "IDAT"), true},
+      {"tEXt after the image data", WithBadTextChunkBefore(rgb, "IEND"), true},
+      {"IHDR", WithBadChecksumOn(rgb, "IHDR"), false},
+      {"PLTE", WithBadChecksumOn(palette, "PLTE"), false},
+      {"IDAT", WithBadChecksumOn(rgb, "IDAT"), false},
+      {"IEND", WithBadChecksumOn(rgb, "IEND"), false},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    const auto picture = Decode(c.bytes, error);
+    if (c.opens) {
+      ASSERT_NE(picture, nullptr) << c.chunk << ": " << error;
+      EXPECT_EQ(picture->Width(), untouched->Width()) << c.chunk;
+      EXPECT_EQ(picture->Pixels().pixels, untouched->Pixels().pixels) << c.chunk;
+    } else {
+      EXPECT_EQ(picture, nullptr) << c.chunk;
+      EXPECT_NE(error.find("checksum"), std::string::npos) << c.chunk << ": " << error;
+    }
+  }
+}
+
 TEST(PngBadFileTest, SizesOverTheLimitsAreNamedInTheReason) {
   const std::string good = EncodePng(Pattern());
   std::string error;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
+#include "framework/graphics/picture_file_limits.h"
 #include "tests/support/temp_bundle.h"
 
 namespace testing_support {
@@ -22,6 +24,45 @@ void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
 void SealHeader(std::string& png) {
   const auto* type = reinterpret_cast<const Bytef*>(png.data() + 12);
   PutBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, type, 17)));
+}
+
+std::string BigEndian(std::uint32_t value) {
+  std::string bytes(4, '\0');
+  PutBigEndian(bytes, 0, value);
+  return bytes;
+}
+
+std::string Chunk(std::string_view type, const std::string& data) {
+  std::string typeAndData = std::string(type) + data;
+  const auto* start = reinterpret_cast<const Bytef*>(typeAndData.data());
+  const auto crc =
+      static_cast<std::uint32_t>(crc32(0, start, static_cast<uInt>(typeAndData.size())));
+  return BigEndian(static_cast<std::uint32_t>(data.size())) + typeAndData + BigEndian(crc);
+}
+
+// The image data of a picture of one colour, deflated a row at a time: the whole of it would
+// take as much memory as the decoder is to run out of.
+std::string DeflatedRowsOfOneColour(std::uint32_t width, std::uint32_t height) {
+  std::string row(1 + 3 * std::size_t{width}, '\0');  // filter byte "none", then the pixels
+  for (std::size_t x = 0; x < width; ++x)
+    row.replace(1 + 3 * x, 3, "\x28\x78\x3c");
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) throw std::runtime_error("deflateInit");
+  std::string out;
+  char buffer[1 << 16];
+  for (std::uint32_t y = 0; y <= height; ++y) {
+    const bool last = y == height;
+    stream.next_in = reinterpret_cast<Bytef*>(last ? nullptr : row.data());
+    stream.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(buffer);
+      stream.avail_out = sizeof buffer;
+      deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+      out.append(buffer, sizeof buffer - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return out;
 }
 
 // The standard picture reduced to at most 256 colours, for the palette form.
@@ -117,6 +158,15 @@ std::string BadBytes(const std::string& name, Bad bad) {
       return EncodePng(StandardImage(name), PngForm::kRgba8);
   }
   throw std::logic_error("unknown case");
+}
+
+std::string LargestPicture() {
+  constexpr std::uint32_t kSide = 8192;
+  static_assert(std::uint64_t{kSide} * kSide * sizeof(fw::Color) == fw::kMaxDecodedBytes);
+  std::string header = BigEndian(kSide) + BigEndian(kSide);
+  header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, no interlace
+  return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) +
+         Chunk("IDAT", DeflatedRowsOfOneColour(kSide, kSide)) + Chunk("IEND", "");
 }
 
 }  // namespace testing_support

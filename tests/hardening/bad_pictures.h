@@ -30,4 +30,8 @@ const char* NameOf(Bad bad);
 // The bytes of the standard picture `name` spoiled as `bad` says (empty for kMissing).
 std::string BadBytes(const std::string& name, Bad bad);
 
+// A picture of one colour at the largest size that a file may decode to: a few hundred KB on
+// disk, hundreds of MiB while it is opened.
+std::string LargestPicture();
+
 }  // namespace testing_support
