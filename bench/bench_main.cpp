@@ -1,6 +1,6 @@
-// The program's hot paths, measured on the real landscape 1 of the release bundle. Every figure
-// is also given in "copies": its median over the median of one plain 3 MiB memcpy (a
-// 1024 x 768 depth-32 picture), so that figures from different machines compare.
+// The program's hot paths, measured on the real landscape 1 of the release bundle. On the console,
+// every figure is also given in "copies": its median over the median of one plain 3 MiB memcpy
+// (a 1024 x 768 depth-32 picture), so that figures from different machines compare.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -181,11 +182,19 @@ bool FastPathsMatchTheGeneralRule() {
   return same;
 }
 
-// The console output as usual, then a table of medians in copy units.
-class MedianTable : public benchmark::ConsoleReporter {
+// Google Benchmark's own display, in whatever form its flags ask for; on the console form it is
+// followed by a table of medians in copy units.
+class WithCopies : public benchmark::BenchmarkReporter {
  public:
+  explicit WithCopies(benchmark::BenchmarkReporter& display) : display_(display) {
+    SetOutputStream(&display.GetOutputStream());
+    SetErrorStream(&display.GetErrorStream());
+  }
+
+  bool ReportContext(const Context& context) override { return display_.ReportContext(context); }
+
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    display_.ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       const double seconds =
@@ -195,18 +204,30 @@ class MedianTable : public benchmark::ConsoleReporter {
       medians_[name] = seconds;
     }
   }
+
   void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto floor = medians_.find("BM_Memcpy3MiB");
-    if (floor == medians_.end()) return;
-    std::printf("\n%-34s %14s %10s\n", "benchmark (median)", "time", "copies");
-    for (const std::string& name : order_) {
-      const double seconds = medians_[name];
-      std::printf("%-34s %11.1f us %10.2f\n", name.c_str(), seconds * 1e6, seconds / floor->second);
-    }
+    display_.Finalize();
+    if (dynamic_cast<benchmark::ConsoleReporter*>(&display_)) PrintCopies();
   }
 
  private:
+  void PrintCopies() {
+    const auto floor = medians_.find("BM_Memcpy3MiB");
+    if (floor == medians_.end()) return;
+    std::ostream& out = GetOutputStream();
+    char line[128];
+    std::snprintf(line, sizeof line, "\n%-34s %14s %10s\n", "benchmark (median)", "time", "copies");
+    out << line;
+    for (const std::string& name : order_) {
+      const double seconds = medians_[name];
+      std::snprintf(line, sizeof line, "%-34s %11.1f us %10.2f\n", name.c_str(), seconds * 1e6,
+                    seconds / floor->second);
+      out << line;
+    }
+    out.flush();
+  }
+
+  benchmark::BenchmarkReporter& display_;
   std::vector<std::string> order_;
   std::map<std::string, double> medians_;
 };
@@ -222,7 +243,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the drawing fast paths do not match the general rule; not measuring\n");
     return 1;
   }
-  MedianTable reporter;
+  WithCopies reporter(*benchmark::CreateDefaultDisplayReporter());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   gWindow.reset();

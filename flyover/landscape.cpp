@@ -32,17 +32,36 @@ const Landscape* LandscapeNumber(std::int32_t mapNumber) {
   return nullptr;
 }
 
-// The red channel of every cell. The source is read a block at a time so that both the
-// picture's rows and the array's columns stay in the cache; the result is the same as a plain
-// pass over x then y, since nothing here can fail part-way.
+// A cell's height is the red channel of its pixel in the height picture.
+std::int32_t CellHeight(fw::Color c) {
+  return static_cast<std::int32_t>(fw::Red(c));
+}
+
+// Every cell, x from 0 and within it y from 0. An array smaller than the map (the property can
+// be replaced by any array) fails at its first cell outside the bounds with exactly the cells
+// before it in that order written, so it is filled one cell at a time.
+void CopyHeightsInOrder(const fw::RGBSurface& surface, fw::Int32Array2D& heights) {
+  for (std::int32_t x = 0; x < kMapCells; ++x) {
+    for (std::int32_t y = 0; y < kMapCells; ++y)
+      heights(x, y) = CellHeight(surface.Pixel(x, y));
+  }
+}
+
+// Where the array holds the whole map no write can fail, so the order is free: the source is
+// read a block at a time so that both the picture's rows and the array's columns stay in the
+// cache.
 void CopyHeights(const fw::RGBSurface& surface, fw::Int32Array2D& heights) {
+  if (!heights.Covers(kMapCells, kMapCells)) {
+    CopyHeightsInOrder(surface, heights);
+    return;
+  }
   constexpr std::int32_t kBlock = 64;
   const bool coversMap = surface.Width() >= kMapCells && surface.Height() >= kMapCells;
   for (std::int32_t y0 = 0; y0 < kMapCells; y0 += kBlock) {
     for (std::int32_t x = 0; x < kMapCells; ++x) {
       for (std::int32_t y = y0; y < y0 + kBlock; ++y) {
         const fw::Color c = coversMap ? surface.Pixels().Row(y)[x] : surface.Pixel(x, y);
-        heights(x, y) = static_cast<std::int32_t>((c >> 16) & 0xFF);
+        heights(x, y) = CellHeight(c);
       }
     }
   }

@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <string>
+
 #include "framework/runtime/exceptions.h"
+#include "framework/runtime/int32_array.h"
 #include "framework/ui/canvas.h"
 #include "tests/flyover/flyover_fixture.h"
 
@@ -101,6 +105,68 @@ TEST_F(LandscapeTest, ALargerHeightPictureIsReadInItsTopLeftOnly) {
   window->LoadMap(3);
   EXPECT_EQ(Height(1023, 1023), 9);
   EXPECT_EQ(Height(1023, 5), 5);
+}
+
+// The heights property can be replaced by an array of any shape. The cells are written x by x,
+// each from y 0, so LoadMap must leave what the plain loop leaves over an array of that shape:
+// the cells before its first one outside the bounds, and the exception that cell raises.
+TEST_F(LandscapeTest, AnArrayOfAnotherShapeIsFilledInOrderUpToItsFirstMissingCell) {
+  constexpr std::int32_t kUnwritten = -1;
+  const struct {
+    const char* shape;
+    std::int32_t upperBound1, upperBound2;
+    std::int64_t written;
+  } cases[] = {
+      {"1024 x 100: fails at (0, 100)", 1023, 99, 100},
+      {"100 x 1024: fails at (100, 0)", 99, 1023, 100 * 1024},
+      {"1 x 1: fails at (0, 1)", 0, 0, 1},
+      {"empty: fails at (0, 0)", -1, -1, 0},
+      {"1024 x 1023: fails at (0, 1023)", 1023, 1022, 1023},
+      {"1024 x 1024: the whole map", 1023, 1023, 1024 * 1024},
+      {"1100 x 1030: the map in its corner", 1099, 1029, 1024 * 1024},
+  };
+  Image source = StandardImage("C1D.png");
+  window->Event_Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    auto unwrittenArray = [&] {
+      auto array = fw::CreateArray(c.upperBound1, c.upperBound2);
+      for (std::int32_t x = 0; x <= c.upperBound1; ++x) {
+        for (std::int32_t y = 0; y <= c.upperBound2; ++y)
+          (*array)(x, y) = kUnwritten;
+      }
+      return array;
+    };
+    auto model = unwrittenArray();
+    std::string modelFailure;
+    try {
+      for (std::int32_t x = 0; x < 1024; ++x) {
+        for (std::int32_t y = 0; y < 1024; ++y)
+          (*model)(x, y) = static_cast<std::int32_t>(fw::Red(source.at(x, y)));
+      }
+    } catch (const fw::OutOfBoundsException& e) {
+      modelFailure = e.what();
+    }
+
+    window->VoxelHeight = unwrittenArray();
+    std::string failure;
+    try {
+      window->LoadMap(1);
+    } catch (const fw::OutOfBoundsException& e) {
+      failure = e.what();
+    }
+    EXPECT_EQ(failure, modelFailure);
+
+    std::int64_t written = 0, differing = 0;
+    for (std::int32_t x = 0; x <= c.upperBound1; ++x) {
+      for (std::int32_t y = 0; y <= c.upperBound2; ++y) {
+        written += (*window->VoxelHeight)(x, y) != kUnwritten;
+        differing += (*window->VoxelHeight)(x, y) != (*model)(x, y);
+      }
+    }
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(LandscapeTest, AMissingHeightPictureKeepsTheOldHeightsWithTheNewColours) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "framework/runtime/exceptions.h"
 #include "tests/flyover/flyover_fixture.h"
@@ -176,24 +177,58 @@ TEST_F(RaycastTest, NilMembersFailAtTheirStep) {
   EXPECT_NO_THROW(CastStartColumn(256));
 }
 
-// Extreme values never leave the column or the map, and never hang.
+// Extreme values never hang, never write outside the cast column, and paint it only with colours
+// of the map: each pixel of the render target keeps its own colour or takes a map colour.
 TEST_F(RaycastTest, ExtremeInputsAreSafe) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  window->hp = std::numeric_limits<std::int32_t>::max();
-  window->vp = std::numeric_limits<std::int32_t>::min();
-  CastStartColumn(256);
-  window->hp = std::numeric_limits<std::int32_t>::min();
-  window->vp = std::numeric_limits<std::int32_t>::max();
-  CastStartColumn(256);
-  window->Raycast(3, 512.0, 800.0, 512.0, 400.0, 0.0);  // depth 0
-  window->Raycast(4, 1e300, 1e300, -1e300, -1e300, -1.0);
-  window->Raycast(5, nan, 800.0, 512.0, 400.0, -1.0);
-  window->Raycast(6, 512.0, 800.0, inf, 400.0, -1.0);
-  window->Raycast(7, -5e9, 500.0, -1e10, 500.0, -1.0);  // leaves the map at once
-  window->Raycast(-1, 512.0, 800.0, 512.0, 400.0, -1.0);
-  window->Raycast(600, 512.0, 800.0, 512.0, 400.0, -1.0);
-  SUCCEED();
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t least = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    const char* name;
+    std::int32_t hp, vp, column;
+    double startX, startY, targetX, targetY, cosFactor;
+  } cases[] = {
+      {"highest camera, lowest view", most, least, 256, 512.0, 800.0, 512.0, 400.0, -1.0},
+      {"lowest camera, highest view", least, most, 256, 512.0, 800.0, 512.0, 400.0, -1.0},
+      {"depth 0", -50, -100, 3, 512.0, 800.0, 512.0, 400.0, 0.0},
+      {"NaN depth", -50, -100, 3, 512.0, 800.0, 512.0, 400.0, nan},
+      {"huge positions", -50, -100, 4, 1e300, 1e300, -1e300, -1e300, -1.0},
+      {"NaN start", -50, -100, 5, nan, 800.0, 512.0, 400.0, -1.0},
+      {"infinite target", -50, -100, 6, 512.0, 800.0, inf, 400.0, -1.0},
+      {"leaves the map at once", -50, -100, 7, -5e9, 500.0, -1e10, 500.0, -1.0},
+      {"column left of the target", -50, -100, -1, 512.0, 800.0, 512.0, 400.0, -1.0},
+      {"column right of the target", -50, -100, 600, 512.0, 800.0, 512.0, 400.0, -1.0},
+  };
+  // Every pixel of the render target has a colour of its own, none of them a map colour.
+  auto before = [](std::int32_t column, std::int32_t row) {
+    return static_cast<fw::Color>(0xE00000 | (row << 9) | column);
+  };
+  auto isMapColour = [&](fw::Color c) {
+    const auto x = static_cast<std::int32_t>(c >> 10), y = static_cast<std::int32_t>(c & 0x3FF);
+    return colours->Pixels().Contains(x, y) && colours->Pixels().Row(y)[x] == c;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::int32_t row = 0; row < 256; ++row) {
+      for (std::int32_t column = 0; column < 512; ++column)
+        window->mBuildBufferRGB->Pixel(column, row, before(column, row));
+    }
+    window->hp = c.hp;
+    window->vp = c.vp;
+    window->Raycast(c.column, c.startX, c.startY, c.targetX, c.targetY, c.cosFactor);
+    std::string firstStray;
+    for (std::int32_t row = 0; row < 256 && firstStray.empty(); ++row) {
+      for (std::int32_t column = 0; column < 512 && firstStray.empty(); ++column) {
+        const fw::Color now = At(column, row);
+        if (now != before(column, row) && !(column == c.column && isMapColour(now))) {
+          firstStray = "(" + std::to_string(column) + ", " + std::to_string(row) + ") became " +
+                       std::to_string(now);
+        }
+      }
+    }
+    EXPECT_EQ(firstStray, "");
+  }
 }
 
 }  // namespace
