@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "tests/support/temp_bundle.h"
+#include "tests/support/png_writer.h"
+#include "tests/support/standard_pictures.h"
 
 namespace testing_support {
 
@@ -78,7 +79,7 @@ const char* NameOf(Bad bad) {
 }
 
 std::string BadBytes(const std::string& name, Bad bad) {
-  const std::string& good = StandardPicture(name);
+  const std::string good = EncodePng(StandardImage(name));
   switch (bad) {
     case Bad::kMissing:
     case Bad::kEmpty:
