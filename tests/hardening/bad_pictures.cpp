@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 
 #include "tests/support/png_writer.h"
@@ -23,6 +24,14 @@ void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
 void SealHeader(std::string& png) {
   const auto* type = reinterpret_cast<const Bytef*>(png.data() + 12);
   PutBigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, type, 17)));
+}
+
+// The standard picture's bytes, encoded once for the several cases that spoil them.
+const std::string& StandardBytes(const std::string& name) {
+  static std::map<std::string, std::string> encoded;
+  auto it = encoded.find(name);
+  if (it == encoded.end()) it = encoded.emplace(name, EncodePng(StandardImage(name))).first;
+  return it->second;
 }
 
 // The standard picture reduced to at most 256 colours, for the palette form.
@@ -79,7 +88,7 @@ const char* NameOf(Bad bad) {
 }
 
 std::string BadBytes(const std::string& name, Bad bad) {
-  const std::string good = EncodePng(StandardImage(name));
+  const std::string& good = StandardBytes(name);
   switch (bad) {
     case Bad::kMissing:
     case Bad::kEmpty:
