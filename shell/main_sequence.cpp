@@ -13,6 +13,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/runtime/trace.h"
 #include "framework/ui/canvas.h"
+#include "framework/ui/event_loop.h"
 #include "framework/ui/window.h"
 #include "shell/app.h"
 

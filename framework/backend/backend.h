@@ -37,7 +37,8 @@ class Backend {
   virtual void CloseWindow() = 0;
 };
 
-// The platform's own backend, supplied by the backend library that the program links.
+// The platform's own backend. Each backend library supplies it, and a binary links exactly one:
+// the program the SDL one, the tests and measurements the headless one.
 std::unique_ptr<Backend> CreatePlatformBackend();
 
 // Makes `backend` the one that the runtime uses from now on (tests install a headless one).

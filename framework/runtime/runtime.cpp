@@ -9,7 +9,6 @@
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/runtime_state.h"
 #include "framework/runtime/trace.h"
-#include "framework/ui/window.h"
 
 namespace fw {
 
@@ -76,6 +75,12 @@ void RunFrameworkInitialization_(void (*lateStartup)()) {
   lateStartup();
 }
 
+void RunHandler(void (*function)(void*), void* argument) {
+  const ExceptionHelper helper = State().exceptionHelper;
+  if (!helper) return function(argument);
+  if (std::exception_ptr escaped = helper(function, argument)) ReportException(escaped);
+}
+
 void UnhandledException_(std::exception_ptr exception) {
   trace::Record("_UnhandledException");
   ReportException(exception);
@@ -103,7 +108,7 @@ void ReleaseModuleObjects() {
   Classes().Clear();
 }
 
-std::shared_ptr<Window> GetImplicitWindow_(std::string_view className) {
+std::shared_ptr<Object> HeldWindow(std::string_view className) {
   for (const auto& [name, window] : State().implicitWindows) {
     if (name == className) {
       if (auto live = window.lock()) return live;
@@ -112,7 +117,12 @@ std::shared_ptr<Window> GetImplicitWindow_(std::string_view className) {
   return nullptr;
 }
 
-void HoldWindow(const std::shared_ptr<Window>& window) {
+std::shared_ptr<Object> FirstHeldWindow() {
+  const auto& windows = State().windows;
+  return windows.empty() ? nullptr : windows.front();
+}
+
+void HoldWindow(const std::shared_ptr<Object>& window) {
   auto& state = State();
   state.windows.push_back(window);
   state.implicitWindows.emplace_back(window->Class().name, window);

@@ -10,8 +10,6 @@
 
 namespace fw {
 
-class Window;
-
 // The start-up and event-loop services that a program calls, in the order it calls them.
 
 // Runs `function(argument)` and gives the RuntimeException that escapes it, or nil; any other
@@ -25,17 +23,16 @@ void InitPluginEntrypoints_();
 void RuntimeRegisterAppObject_(std::shared_ptr<Object> app);
 // Calls `lateStartup` back once, on the main thread, before it returns.
 void RunFrameworkInitialization_(void (*lateStartup)());
-// Runs the event loop until the last window is closed.
-void RuntimeRun_();
+// The event loop, RuntimeRun_, comes next; it is ui/'s, since it drives windows and canvases.
+// Runs one event handler, `function(argument)`, through the installed exception helper: a
+// RuntimeException that escapes it is reported and the caller goes on.
+void RunHandler(void (*function)(void*), void* argument);
 // Reports `exception` on stderr in one line and marks the run as failed.
 void UnhandledException_(std::exception_ptr exception);
 // 0 after a normal end; 1 once an unhandled exception has ended the run.
 std::int32_t RuntimeExit();
 // Releases the framework's module-level objects: window lists, implicit windows, class tables.
 void ReleaseModuleObjects();
-
-// The live window of the class named `className`, or nil.
-std::shared_ptr<Window> GetImplicitWindow_(std::string_view className);
 
 // Raises ThreadAccessingUIException unless called on the thread that started the runtime.
 void RequireMainThread(std::string_view operation);
@@ -44,7 +41,13 @@ void RequireMainThread(std::string_view operation);
 std::shared_ptr<Object> ApplicationObject();
 std::size_t PluginEntrypointCount();
 bool PluginEntrypointsAllocated();
-void HoldWindow(const std::shared_ptr<Window>& window);
+// The runtime keeps the windows alive until ReleaseModuleObjects, as plain objects: what a
+// window is, ui/ says.
+void HoldWindow(const std::shared_ptr<Object>& window);
+// The live held window of the class named `className`, or nil.
+std::shared_ptr<Object> HeldWindow(std::string_view className);
+// The first window held, or nil.
+std::shared_ptr<Object> FirstHeldWindow();
 
 // The file name of the running program, which starts every report on stderr.
 std::string ProgramName();

@@ -17,8 +17,8 @@ struct RuntimeState {
   ExceptionHelper exceptionHelper = nullptr;
   std::unique_ptr<std::vector<void*>> pluginEntrypoints;
   std::shared_ptr<Object> app;
-  std::vector<std::shared_ptr<Window>> windows;
-  std::vector<std::pair<std::string, std::weak_ptr<Window>>> implicitWindows;
+  std::vector<std::shared_ptr<Object>> windows;
+  std::vector<std::pair<std::string, std::weak_ptr<Object>>> implicitWindows;
   std::unique_ptr<Backend> backend;
   bool failed = false;
 };

@@ -54,7 +54,7 @@ const ClassTable& Window::ClassInfo() {
 void Window::Constructor() {
   trace::Record("Window.Constructor");
   RequireMainThread("Window.Constructor");
-  HoldWindow(std::static_pointer_cast<Window>(shared_from_this()));
+  HoldWindow(shared_from_this());
   RaiseWindowEvent("Layout");
   Show();
   RaiseWindowEvent("CreateControls");
@@ -117,6 +117,10 @@ std::shared_ptr<RectControl> Window::FocusedControl() const {
     if (canvas && canvas->AcceptFocus && canvas->Visible && canvas->Enabled) return canvas;
   }
   return nullptr;
+}
+
+std::shared_ptr<Window> GetImplicitWindow_(std::string_view className) {
+  return Cast<Window>(HeldWindow(className));
 }
 
 }  // namespace fw

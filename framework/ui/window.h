@@ -67,4 +67,7 @@ class Window : public Object {
   std::shared_ptr<PixelBuffer> screen_;
 };
 
+// The live window of the class named `className`, or nil.
+std::shared_ptr<Window> GetImplicitWindow_(std::string_view className);
+
 }  // namespace fw

@@ -32,7 +32,7 @@ class FlyoverTest : public ::testing::Test {
     window->mBuildBuffer->Pixels().Fill(0, 0, 512, 256, fill);
   }
 
-  TempBundle bundle;
+  TempBundle bundle{Pictures::kStandard};
   std::shared_ptr<fw::HeadlessBackend::Record> record;
   std::shared_ptr<Main::Main> window;
 };

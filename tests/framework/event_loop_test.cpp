@@ -14,6 +14,7 @@
 #include "framework/runtime/runtime.h"
 #include "framework/ui/canvas.h"
 #include "framework/ui/delegate.h"
+#include "framework/ui/event_loop.h"
 #include "framework/ui/window.h"
 
 namespace {

@@ -11,11 +11,12 @@
 #include "framework/graphics/png_decoder.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/runtime.h"
-#include "tests/support/temp_bundle.h"
+#include "tests/support/bundle_folder.h"
+#include "tests/support/png_writer.h"
 
 namespace {
 
-using testing_support::TempBundle;
+using testing_support::BundleFolder;
 
 class FolderItemTest : public ::testing::Test {
  protected:
@@ -25,7 +26,7 @@ class FolderItemTest : public ::testing::Test {
     return std::make_shared<fw::FolderItem>(bundle.Resources());
   }
 
-  TempBundle bundle{/*withPictures=*/false};
+  BundleFolder bundle;
 };
 
 TEST_F(FolderItemTest, ParentClimbsToTheRoot) {

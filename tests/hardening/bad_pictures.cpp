@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
 #include "framework/graphics/picture_file_limits.h"
-#include "tests/support/temp_bundle.h"
+#include "tests/support/png_writer.h"
+#include "tests/support/standard_pictures.h"
 
 namespace testing_support {
 
@@ -65,6 +67,14 @@ std::string DeflatedRowsOfOneColour(std::uint32_t width, std::uint32_t height) {
   return out;
 }
 
+// The standard picture's bytes, encoded once for the several cases that spoil them.
+const std::string& StandardBytes(const std::string& name) {
+  static std::map<std::string, std::string> encoded;
+  auto it = encoded.find(name);
+  if (it == encoded.end()) it = encoded.emplace(name, EncodePng(StandardImage(name))).first;
+  return it->second;
+}
+
 // The standard picture reduced to at most 256 colours, for the palette form.
 std::string PaletteForm(Image image) {
   try {
@@ -119,7 +129,7 @@ const char* NameOf(Bad bad) {
 }
 
 std::string BadBytes(const std::string& name, Bad bad) {
-  const std::string& good = StandardPicture(name);
+  const std::string& good = StandardBytes(name);
   switch (bad) {
     case Bad::kMissing:
     case Bad::kEmpty:

@@ -64,9 +64,7 @@ TEST_P(BadPicturesTest, IsReportedOrReadAsItIs) {
   const std::string& name = GetParam().picture;
   const Bad bad = GetParam().bad;
   const std::filesystem::path files = ORVESSA_BAD_PICTURES;
-  TempBundle bundle(/*withPictures=*/false);
-  for (const char* standard : kPictureNames)
-    std::filesystem::copy_file(files / "standard" / standard, bundle.Resources() / standard);
+  TempBundle bundle(Pictures::kStandard);
   bundle.Remove(name);
   if (bad != Bad::kMissing)
     std::filesystem::copy_file(files / name / NameOf(bad), bundle.Resources() / name);

@@ -118,7 +118,7 @@ class OpenedWindow {
     window->vp = camera.vp;
   }
 
-  TempBundle bundle;
+  TempBundle bundle{Pictures::kStandard};
   std::shared_ptr<fw::HeadlessBackend::Record> record_;
   std::shared_ptr<Window> window;
 };

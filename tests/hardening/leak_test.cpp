@@ -9,7 +9,7 @@ namespace {
 // Under the sanitize preset LeakSanitizer checks at the end of this test's own process, so a
 // window, picture or delegate that outlives the run fails it there.
 TEST(LeakTest, AWholeFlightThroughAllFourLandscapesLeavesNothingBehind) {
-  TempBundle bundle;
+  TempBundle bundle(Pictures::kStandard);
   const ProgramRun run =
       RunProgram({"8", "4", "8", "7", "9", "m", "6", "2", "m", "1", "3", "m", "8", "m", "x"});
   EXPECT_EQ(run.status, 0);

@@ -12,7 +12,7 @@ namespace {
 // Without its Resources folder every picture is nil. The run goes as it always went, ended by
 // the first picture drawn, but a line before that says which folder was searched.
 TEST(MissingResourcesTest, TheFolderSearchedIsNamedOnceBeforeTheFailure) {
-  TempBundle bundle(/*withPictures=*/false);
+  TempBundle bundle(Pictures::kNone);
   bundle.RemoveResourcesFolder();
   const ProgramRun run = RunProgram({"m", "m"});
   EXPECT_EQ(run.status, 1);

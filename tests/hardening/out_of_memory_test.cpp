@@ -77,7 +77,7 @@ TEST_P(OutOfMemoryTest, IsReportedLikeAnyBadPicture) {
                   "so an address-space limit cannot make an allocation fail under it";
 #endif
   const Case& c = GetParam();
-  TempBundle bundle;
+  TempBundle bundle(Pictures::kStandard);
   std::string expected;
   if (c.picture) {
     bundle.Write(c.picture, LargestPicture());

@@ -1,11 +1,12 @@
-// Writes, once per build, the standard pictures and every spoiled variant into the folder given
-// as the only argument: encoding them takes most of a second in a debug build, which each of the
+// Writes, once per build, every spoiled variant of the standard pictures into the folder given as
+// the only argument: encoding them takes most of a second in a debug build, which each of the
 // table's processes would otherwise pay again.
 #include <cstdio>
 #include <filesystem>
 
 #include "tests/hardening/bad_pictures.h"
-#include "tests/support/temp_bundle.h"
+#include "tests/support/png_writer.h"
+#include "tests/support/standard_pictures.h"
 
 int main(int argc, char** argv) {
   using namespace testing_support;
@@ -14,9 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder / "standard");
   for (const char* name : kPictureNames) {
-    WriteFile(folder / "standard" / name, StandardPicture(name));
     std::filesystem::create_directories(folder / name);
     for (Bad bad : kEveryBad) {
       if (bad != Bad::kMissing) WriteFile(folder / name / NameOf(bad), BadBytes(name, bad));

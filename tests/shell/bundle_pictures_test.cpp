@@ -9,7 +9,7 @@ namespace testing_support {
 namespace {
 
 TEST(BundlePicturesTest, EachAccessorOpensItsOwnFileOnceAndKeepsIt) {
-  TempBundle bundle;
+  TempBundle bundle(Pictures::kStandard);
   const struct {
     std::shared_ptr<fw::Picture> (*accessor)();
     const char* file;
@@ -33,7 +33,7 @@ TEST(BundlePicturesTest, EachAccessorOpensItsOwnFileOnceAndKeepsIt) {
 }
 
 TEST(BundlePicturesTest, WhileTheFolderIsMissingEveryCallTriesAgain) {
-  TempBundle bundle(/*withPictures=*/false);
+  TempBundle bundle(Pictures::kNone);
   bundle.RemoveResourcesFolder();
   EXPECT_EQ(Sky(), nullptr);
   EXPECT_EQ(Sky(), nullptr);
@@ -44,7 +44,7 @@ TEST(BundlePicturesTest, WhileTheFolderIsMissingEveryCallTriesAgain) {
 }
 
 TEST(BundlePicturesTest, AFileThatDoesNotOpenGivesNilUntilItDoes) {
-  TempBundle bundle(/*withPictures=*/false);
+  TempBundle bundle(Pictures::kNone);
   bundle.Write("C2W.png", "");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(C2W(), nullptr);
@@ -57,7 +57,7 @@ TEST(BundlePicturesTest, AFileThatDoesNotOpenGivesNilUntilItDoes) {
 }
 
 TEST(BundlePicturesTest, AMissingFileRaisesAndTheNextCallTriesAgain) {
-  TempBundle bundle(/*withPictures=*/false);
+  TempBundle bundle(Pictures::kNone);
   try {
     C3D();
     FAIL() << "no exception";
@@ -69,7 +69,7 @@ TEST(BundlePicturesTest, AMissingFileRaisesAndTheNextCallTriesAgain) {
 }
 
 TEST(BundlePicturesTest, AnExecutableWithoutTwoFoldersAboveItRaises) {
-  TempBundle bundle;
+  TempBundle bundle(Pictures::kNone);
   fw::FolderItem::OverrideExecutableFile("/Orvessa");
   EXPECT_THROW(Sky(), fw::NilObjectException);
 }

@@ -32,7 +32,7 @@ class StartUpTest : public ::testing::Test {
     return calls;
   }
 
-  TempBundle bundle;
+  TempBundle bundle{Pictures::kStandard};
 };
 
 TEST_F(StartUpTest, ANormalRunMakesItsCallsInOrder) {

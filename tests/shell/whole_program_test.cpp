@@ -13,7 +13,7 @@ namespace {
 // The whole program on the headless backend, from `% main` to its exit status.
 class WholeProgramTest : public ::testing::Test {
  protected:
-  TempBundle bundle;
+  TempBundle bundle{Pictures::kStandard};
 };
 
 fw::Color Pixel(const fw::PixelBuffer& frame, std::int32_t x, std::int32_t y) {
@@ -77,7 +77,7 @@ TEST_F(WholeProgramTest, TheOtherLandscapesAreNotOpenedUntilAskedFor) {
 TEST_F(WholeProgramTest, AMissingPictureAtStartUpEndsTheProgram) {
   for (const char* name : {"Sky.png", "TalvaneMask.png", "C1W.png", "C1D.png"}) {
     SCOPED_TRACE(name);
-    TempBundle broken;
+    TempBundle broken(Pictures::kStandard);
     broken.Remove(name);
     const ProgramRun run = RunProgram({"8"});
     EXPECT_NE(run.status, 0);

@@ -1,119 +1,45 @@
 #include "tests/support/temp_bundle.h"
 
-#include <unistd.h>
-
-#include <map>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <system_error>
 
-#include "framework/files/folder_item.h"
-#include "framework/graphics/color.h"
 #include "shell/bundle_pictures_testing.h"
 
 namespace testing_support {
 
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvessa-bundle-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
+// Written once per build by write_standard_pictures.
+std::filesystem::path StandardPictureFile(const std::string& fileName) {
+  return std::filesystem::path(ORVESSA_STANDARD_PICTURES) / fileName;
 }
 
-// Map n: heights rise gently away from the camera's start, colours carry n in the red channel.
-Image Landscape(char kind, int n) {
-  Image image(1024, 1024);
-  for (std::int32_t y = 0; y < 1024; ++y) {
-    for (std::int32_t x = 0; x < 1024; ++x) {
-      if (kind == 'D') {
-        const std::uint32_t height = static_cast<std::uint32_t>((x / 8 + y / 16 + 10 * n) % 120);
-        image.at(x, y) = fw::RGB(height, height, height);
-      } else {
-        image.at(x, y) =
-            fw::RGB(40 * n, static_cast<std::uint32_t>(x / 4), static_cast<std::uint32_t>(y / 4));
-      }
-    }
-  }
-  return image;
-}
-
-// The cockpit fixture: a grey panel over rows 512 to 767, a grey edge, the view clear above.
-Image Cockpit(bool mask) {
-  Image image(1024, 768, mask ? fw::kWhite : fw::RGB(90, 80, 70));
-  for (std::int32_t y = 0; y < 768; ++y) {
-    for (std::int32_t x = 0; x < 1024; ++x) {
-      if (!mask) continue;
-      if (y >= 512) image.at(x, y) = fw::kBlack;
-      if (y >= 500 && y < 512) image.at(x, y) = fw::RGB(128, 128, 128);
-    }
-  }
-  return image;
-}
-
-Image SkyImage() {
-  Image image(512, 256);
-  for (std::int32_t y = 0; y < 256; ++y) {
-    for (std::int32_t x = 0; x < 512; ++x) {
-      image.at(x, y) = fw::RGB(100, 150, static_cast<std::uint32_t>(255 - y / 2));
-    }
-  }
-  return image;
+// A hard link costs nothing; where the file systems allow none, a copy does as well.
+void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code notLinked;
+  std::filesystem::create_hard_link(from, to, notLinked);
+  if (notLinked) std::filesystem::copy_file(from, to);
 }
 
 }  // namespace
 
-Image StandardImage(const std::string& fileName) {
-  if (fileName == "Sky.png") return SkyImage();
-  if (fileName == "Talvane.png") return Cockpit(false);
-  if (fileName == "TalvaneMask.png") return Cockpit(true);
-  if (fileName.size() == 7 && fileName[0] == 'C') return Landscape(fileName[2], fileName[1] - '0');
-  throw std::invalid_argument("no standard picture named " + fileName);
+std::string StandardPicture(const std::string& fileName) {
+  std::ifstream file(StandardPictureFile(fileName), std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the standard picture " + fileName);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-const std::string& StandardPicture(const std::string& fileName) {
-  static std::map<std::string, std::string> encoded;
-  auto it = encoded.find(fileName);
-  if (it == encoded.end()) it = encoded.emplace(fileName, EncodePng(StandardImage(fileName))).first;
-  return it->second;
-}
-
-TempBundle::TempBundle(bool withPictures) : root_(MakeTempFolder()) {
-  std::filesystem::create_directories(Executable().parent_path());
-  std::filesystem::create_directories(Resources());
-  WriteFile(Executable(), "");
-  fw::FolderItem::OverrideExecutableFile(Executable());
+TempBundle::TempBundle(Pictures pictures) {
   ForgetBundlePicturesForTesting();
-  if (withPictures) {
-    for (const char* name : kPictureNames)
-      Write(name, StandardPicture(name));
-  }
+  if (pictures == Pictures::kNone) return;
+  for (const char* name : kPictureNames)
+    LinkOrCopy(StandardPictureFile(name), Resources() / name);
 }
 
 TempBundle::~TempBundle() {
-  fw::FolderItem::OverrideExecutableFile(std::nullopt);
   ForgetBundlePicturesForTesting();
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
-std::filesystem::path TempBundle::Executable() const {
-  return root_ / "Orvessa.app" / "Contents" / "MacOS" / "Orvessa";
-}
-
-std::filesystem::path TempBundle::Resources() const {
-  return root_ / "Orvessa.app" / "Contents" / "Resources";
-}
-
-void TempBundle::Write(const std::string& fileName, const std::string& bytes) const {
-  std::filesystem::create_directories(Resources());
-  WriteFile(Resources() / fileName, bytes);
-}
-
-void TempBundle::Remove(const std::string& fileName) const {
-  std::filesystem::remove(Resources() / fileName);
-}
-
-void TempBundle::RemoveResourcesFolder() const {
-  std::filesystem::remove_all(Resources());
 }
 
 }  // namespace testing_support

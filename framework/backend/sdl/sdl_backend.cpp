@@ -202,8 +202,4 @@ void SdlBackend::CloseWindow() {
   state_->pending.clear();
 }
 
-std::unique_ptr<Backend> CreatePlatformBackend() {
-  return std::make_unique<SdlBackend>();
-}
-
 }  // namespace fw

@@ -1,10 +1,11 @@
-#include <algorithm>
-#include <exception>
+#include "framework/ui/event_loop.h"
+
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/backend/backend.h"
 #include "framework/runtime/runtime.h"
-#include "framework/runtime/runtime_state.h"
 #include "framework/runtime/trace.h"
 #include "framework/ui/canvas.h"
 #include "framework/ui/window.h"
@@ -17,10 +18,7 @@ namespace {
 // a handler is reported and the loop goes on, so that the program stays usable.
 template <class Work>
 void Dispatch(Work& work) {
-  auto run = [](void* argument) { (*static_cast<Work*>(argument))(); };
-  const ExceptionHelper helper = detail::State().exceptionHelper;
-  if (!helper) return work();
-  if (std::exception_ptr escaped = helper(run, &work)) ReportException(escaped);
+  RunHandler([](void* argument) { (*static_cast<Work*>(argument))(); }, &work);
 }
 
 void PaintCanvas(Window& window, Canvas& canvas) {
@@ -66,10 +64,9 @@ void DeliverKey(Window& window, const std::string& key) {
 
 void RuntimeRun_() {
   trace::Record("_RuntimeRun");
-  auto& state = detail::State();
-  if (state.windows.empty()) return;
   // The program has one window; it takes every event.
-  std::shared_ptr<Window> window = state.windows.front();
+  std::shared_ptr<Window> window = Cast<Window>(FirstHeldWindow());
+  if (!window) return;
   Backend& backend = CurrentBackend();
   for (;;) {
     PaintRequested(*window);
