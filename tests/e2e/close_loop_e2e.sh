@@ -8,9 +8,8 @@
 set -euo pipefail
 
 program=$1 close_request=$2 runs=${3:-8}
-here=$(dirname "$0")
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
-export LSAN_OPTIONS
+# shellcheck source=tests/e2e/sanitizers.sh
+source "$(dirname "$0")/sanitizers.sh"
 work=$(mktemp -d)
 xvfb_pid="" program_pid=""
 
@@ -44,7 +43,7 @@ start_x_server() {
 # One run: open, optionally send keys that are still being handled when the close arrives, close.
 close_once() {
   local keys=$1 window status=0
-  "$program" 2>"$work/program.log" &
+  "${launch[@]}" "$program" 2>"$work/program.log" &
   program_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Orvessa$' | head -n 1) ||
     fail "no window named Orvessa appeared: $(cat "$work/program.log")"

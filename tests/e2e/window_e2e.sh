@@ -10,10 +10,8 @@
 set -euo pipefail
 
 program=$1 headless_frame=$2 close_request=$3
-# Under the sanitizers, what the system's libraries leak is not ours to report.
-here=$(dirname "$0")
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
-export LSAN_OPTIONS
+# shellcheck source=tests/e2e/sanitizers.sh
+source "$(dirname "$0")/sanitizers.sh"
 work=$(mktemp -d)
 xvfb_pid="" program_pid=""
 
@@ -33,6 +31,8 @@ fail() {
 # Xvfb picks a free display itself, so that runs in parallel never share one.
 start_x_server() {
   local depth=${1:-24}
+  # The last server's number must not pass for this one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -48,7 +48,7 @@ start_x_server() {
 }
 
 start_program() {
-  "$program" 2>"$work/program.log" &
+  "${launch[@]}" "$program" 2>"$work/program.log" &
   program_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Orvessa$' | head -n 1) ||
     fail "no window named Orvessa appeared: $(cat "$work/program.log")"
@@ -139,7 +139,7 @@ check_without_display() {
   for display in "" ":65535"; do
     status=0
     errors=$(DISPLAY=$display WAYLAND_DISPLAY="" SDL_VIDEODRIVER="" timeout -s KILL 10 \
-      "$program" 2>&1 >/dev/null) || status=$?
+      "${launch[@]}" "$program" 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the program ended with status $status"
     if [ "$(wc -l <<<"$errors")" -ne 1 ] ||
       ! grep -q 'cannot open a window: no display available' <<<"$errors"; then
@@ -196,7 +196,7 @@ check_depth() {
 check_unusable_depth() {
   local errors status=0
   start_x_server 8
-  errors=$(timeout -s KILL 20 "$program" 2>&1 >/dev/null) || status=$?
+  errors=$(timeout -s KILL 20 "${launch[@]}" "$program" 2>&1 >/dev/null) || status=$?
   stop_x_server
   [ "$status" -eq 1 ] || fail "on an 8-bit screen the program ended with status $status"
   if [ "$(wc -l <<<"$errors")" -ne 1 ] || ! grep -q 'cannot open a window' <<<"$errors"; then
