@@ -136,7 +136,8 @@ bool WaitForEvent(const sdl::X11Input& x11, SDL_Event& event) {
   // with events that CloseRequested pumped in behind the marker still waiting.
   for (;;) {
     SDL_PumpEvents();
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) return true;
+    const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (taken != 0) return taken == 1;
     if (!x11.Wait()) return false;
   }
 }
@@ -157,7 +158,7 @@ void SdlBackend::OpenWindow(const WindowSpec& spec) {
   state_->window =
       SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        spec.width, spec.height, WindowFlags(spec));
-  if (!state_->window) FailToOpen("cannot open a window" + SdlError());
+  if (!state_->window) FailToOpen(std::string("cannot open a window: ") + SDL_GetError());
   // SDL's choice of renderer: one that draws through OpenGL shows frames on displays of every
   // depth; its own software one only on those whose pixels it knows.
   state_->renderer = SDL_CreateRenderer(state_->window, -1, 0);
