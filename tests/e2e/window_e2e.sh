@@ -84,8 +84,8 @@ stop_x_server() {
 }
 
 # How many pixels of the screenshot differ from the expected frame; for a screen of 30 bits, once
-# its 10-bit channels are rounded to 8 bits (the server widens 8 bits to 10 by repeating the top
-# bits, so rounding gives them back exactly).
+# its 10-bit channels are rounded to 8 bits: each 8-bit value is shown as the nearest 10-bit level
+# (or one that repeats its top bits), which rounds back to it exactly.
 pixels_differing() {
   local expected=$1 depth=$2
   if [ "$depth" = 30 ]; then
@@ -199,7 +199,7 @@ check_unusable_depth() {
   errors=$(timeout -s KILL 20 "${launch[@]}" "$program" 2>&1 >/dev/null) || status=$?
   stop_x_server
   [ "$status" -eq 1 ] || fail "on an 8-bit screen the program ended with status $status"
-  if [ "$(wc -l <<<"$errors")" -ne 1 ] || ! grep -q 'cannot open a window' <<<"$errors"; then
+  if [ "$(wc -l <<<"$errors")" -ne 1 ] || ! grep -q 'cannot open a window: cannot draw on this display' <<<"$errors"; then
     fail "on an 8-bit screen the program said: $errors"
   fi
   echo "on an 8-bit screen: $errors"
