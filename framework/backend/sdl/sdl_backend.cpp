@@ -159,11 +159,12 @@ void SdlBackend::OpenWindow(const WindowSpec& spec) {
       SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        spec.width, spec.height, WindowFlags(spec));
   if (!state_->window) FailToOpen(std::string("cannot open a window: ") + SDL_GetError());
-  // SDL's choice of renderer: one that draws through OpenGL shows frames on displays of every
-  // depth; its own software one only on those whose pixels it knows.
+  // SDL's choice of renderer: OpenGL wherever the display has a visual for it (16, 24 and 30
+  // bits alike), else SDL's software one, which knows fewer kinds of pixels.
   state_->renderer = SDL_CreateRenderer(state_->window, -1, 0);
-  if (!state_->renderer)
+  if (!state_->renderer) {
     FailToOpen("cannot open a window: cannot draw on this display" + SdlError());
+  }
   // Made now, so that a display that cannot show our frames says so at start-up.
   if (!MakeTexture(spec.width, spec.height)) {
     FailToOpen("cannot open a window: cannot show pictures on this display" + SdlError());
