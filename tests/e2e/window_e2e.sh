@@ -3,15 +3,15 @@
 # shows after real key presses against what the headless run presents for the same keys, its
 # repaint when exposed, no processor time while idle, a clean end when closed behind a flood of
 # keys, an end when the display goes away, and one clear line when there is no display at all.
+# The same frame on screens of 30 and 16 bits, and one clear line on an 8-bit screen, which SDL
+# cannot draw on.
 #
 # Usage: window_e2e.sh <Orvessa.app/Contents/MacOS/Orvessa> <headless_frame> <close_request>
 set -euo pipefail
 
 program=$1 headless_frame=$2 close_request=$3
-# Under the sanitizers, what the system's libraries leak is not ours to report.
-here=$(dirname "$0")
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:print_suppressions=0"
-export LSAN_OPTIONS
+# shellcheck source=tests/e2e/sanitizers.sh
+source "$(dirname "$0")/sanitizers.sh"
 work=$(mktemp -d)
 xvfb_pid="" program_pid=""
 
@@ -30,7 +30,10 @@ fail() {
 
 # Xvfb picks a free display itself, so that runs in parallel never share one.
 start_x_server() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local depth=${1:-24}
+  # The last server's number must not pass for this one's.
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     if [ -s "$work/display" ]; then
@@ -45,7 +48,7 @@ start_x_server() {
 }
 
 start_program() {
-  "$program" 2>"$work/program.log" &
+  "${launch[@]}" "$program" 2>"$work/program.log" &
   program_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Orvessa$' | head -n 1) ||
     fail "no window named Orvessa appeared: $(cat "$work/program.log")"
@@ -74,13 +77,45 @@ headless_frame_for() {
   "$headless_frame" "$program" "$out" "$@" || fail "the headless run for: $*"
 }
 
+stop_x_server() {
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" || true
+  xvfb_pid=""
+}
+
+# How many pixels of the screenshot differ from the expected frame; for a screen of 30 bits, once
+# its 10-bit channels are rounded to 8 bits: each 8-bit value is shown as the nearest 10-bit level
+# (or one that repeats its top bits), which rounds back to it exactly.
+pixels_differing() {
+  local expected=$1 depth=$2
+  if [ "$depth" = 30 ]; then
+    convert "$work/shot.png" -evaluate add 128 -depth 8 "$work/shot.png"
+  fi
+  compare -metric AE "$work/shot.png" "$expected" null: 2>&1 || true
+}
+
+# A 16-bit screen keeps 5 or 6 bits of each channel, so only a near match can be asked for: no
+# channel of any pixel further off than two steps of 5 bits. A frame shifted, scaled, blank or
+# with its channels swapped is off by far more.
+channel_error_too_large() {
+  local expected=$1 errors
+  errors=$(convert "$work/shot.png" "$expected" -compose difference -composite -separate \
+    -format "%[fx:round(255 * maxima)] " info:)
+  echo "$errors" | awk '{ for (i = 1; i <= NF; ++i) if ($i > 16) { print "off by " $0; exit } }'
+}
+
 # The window shows the expected frame once it has played every key; a few seconds at most.
 wait_for_frame() {
-  local expected=$1 difference=""
+  local expected=$1 depth=${2:-24} difference=""
   for _ in $(seq 100); do
     import -window "$window" "png:$work/shot.png"
-    difference=$(compare -metric AE "$work/shot.png" "$expected" null: 2>&1) || true
-    [ "$difference" = "0" ] && return
+    if [ "$depth" = 16 ]; then
+      difference=$(channel_error_too_large "$expected")
+      [ -z "$difference" ] && return
+    else
+      difference=$(pixels_differing "$expected" "$depth")
+      [ "$difference" = "0" ] && return
+    fi
     sleep 0.1
   done
   # Both pictures stay in the test's own directory for a look.
@@ -88,7 +123,7 @@ wait_for_frame() {
   name=$(basename "$expected" .png)
   cp "$work/shot.png" "window_e2e-$name-screen.png"
   cp "$expected" "window_e2e-$name-headless.png"
-  fail "the window differs from the headless frame in $difference pixels (window_e2e-$name-*.png)"
+  fail "on $depth bits the window differs from the headless frame: $difference (window_e2e-$name-*.png)"
 }
 
 # Hidden and shown again, the window has lost its pixels and must paint them anew.
@@ -104,7 +139,7 @@ check_without_display() {
   for display in "" ":65535"; do
     status=0
     errors=$(DISPLAY=$display WAYLAND_DISPLAY="" SDL_VIDEODRIVER="" timeout -s KILL 10 \
-      "$program" 2>&1 >/dev/null) || status=$?
+      "${launch[@]}" "$program" 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the program ended with status $status"
     if [ "$(wc -l <<<"$errors")" -ne 1 ] ||
       ! grep -q 'cannot open a window: no display available' <<<"$errors"; then
@@ -142,10 +177,32 @@ wait_for_program_end() {
 # The X server goes away under the window (the session ends): the program must end, not spin.
 check_display_lost() {
   start_program
-  kill "$xvfb_pid"
-  wait "$xvfb_pid" || true
-  xvfb_pid=""
+  stop_x_server
   wait_for_program_end "after losing its display"
+}
+
+# On a screen of another depth the window shows the same frame and closes cleanly.
+check_depth() {
+  local depth=$1
+  start_x_server "$depth"
+  start_program
+  wait_for_frame "$work/first.png" "$depth"
+  close_cleanly
+  stop_x_server
+}
+
+# An 8-bit screen has no visual that SDL can draw on: one line that says so, and a failure status,
+# never a blank window that passes for a working one.
+check_unusable_depth() {
+  local errors status=0
+  start_x_server 8
+  errors=$(timeout -s KILL 20 "${launch[@]}" "$program" 2>&1 >/dev/null) || status=$?
+  stop_x_server
+  [ "$status" -eq 1 ] || fail "on an 8-bit screen the program ended with status $status"
+  if [ "$(wc -l <<<"$errors")" -ne 1 ] || ! grep -q 'cannot open a window: cannot draw on this display' <<<"$errors"; then
+    fail "on an 8-bit screen the program said: $errors"
+  fi
+  echo "on an 8-bit screen: $errors"
 }
 
 check_flood_then_close() {
@@ -153,10 +210,15 @@ check_flood_then_close() {
   for _ in $(seq 1500); do flood+=(8 4); done
   xdotool key --delay 0 "${flood[@]}"
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended under a flood of keys"
+  close_cleanly
+}
+
+close_cleanly() {
   "$close_request" "$window" || fail "could not ask the window to close"
-  wait_for_program_end "after a close request behind a flood of keys"
+  wait_for_program_end "after a close request"
   [ "$end_status" -eq 0 ] ||
     fail "the program ended with status $end_status: $(cat "$work/program.log")"
+  [ ! -s "$work/program.log" ] || fail "the program said: $(cat "$work/program.log")"
 }
 
 check_without_display
@@ -179,4 +241,8 @@ check_expose "$work/keys.png"
 check_idle
 check_flood_then_close
 check_display_lost
+
+check_depth 30
+check_depth 16
+check_unusable_depth
 echo "PASS"

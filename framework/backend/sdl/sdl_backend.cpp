@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 
 #include "framework/backend/sdl/sdl_keys.h"
+#include "framework/backend/sdl/x11_errors.h"
+#include "framework/backend/sdl/x11_input.h"
 #include "framework/runtime/exceptions.h"
 
 namespace fw {
@@ -15,6 +15,10 @@ namespace fw {
 struct SdlBackend::State {
   bool videoStarted = false;
   SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;  // of the last frame's size
+  int textureWidth = 0, textureHeight = 0;
+  sdl::X11Input x11;
   sdl::KeyTranslator keys;
   // One SDL event can give several framework events (text of several characters).
   std::deque<BackendEvent> pending;
@@ -105,8 +109,7 @@ void StartVideo() {
   }
   // Over the environment too: SDL reads an empty SDL_VIDEODRIVER as "try every driver".
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-  // The window's surface goes to the display directly, never through a scaling renderer.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl::InstallX11ErrorHandler();
   // SDL's own error says only that video did not start; which drivers failed says more.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw RuntimeException("cannot open a window: no display available (SDL tried " + drivers +
@@ -114,30 +117,29 @@ void StartVideo() {
   }
 }
 
+// Hidden at first: making the renderer may make the window anew, and nobody should see that.
 Uint32 WindowFlags(const WindowSpec& spec) {
-  const Uint32 shown = SDL_WINDOW_SHOWN;
-  return spec.resizable ? shown | SDL_WINDOW_RESIZABLE : shown;
+  const Uint32 hidden = SDL_WINDOW_HIDDEN;
+  return spec.resizable ? hidden | SDL_WINDOW_RESIZABLE : hidden;
 }
 
-void CopyRows(const PixelBuffer& frame, SDL_Surface& surface) {
-  const int width = std::min(frame.width, surface.w);
-  const int height = std::min(frame.height, surface.h);
-  auto* target = static_cast<unsigned char*>(surface.pixels);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface.pitch, frame.Row(y),
-                static_cast<std::size_t>(width) * sizeof(Color));
+std::string SdlError() {
+  return std::string(" (SDL: ") + SDL_GetError() + ")";
+}
+
+// Blocks until SDL has an event, using no processor time. On X11 it waits on the connection
+// itself (see x11_input.h); elsewhere SDL's own wake-up goes over the window's one connection
+// and cannot overtake the window's destruction.
+bool WaitForEvent(const sdl::X11Input& x11, SDL_Event& event) {
+  if (!x11.Available()) return SDL_WaitEvent(&event) == 1;
+  // Not SDL_PollEvent: it ends each round at a marker of its own and then reports no event, even
+  // with events that CloseRequested pumped in behind the marker still waiting.
+  for (;;) {
+    SDL_PumpEvents();
+    const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (taken != 0) return taken == 1;
+    if (!x11.Wait()) return false;
   }
-}
-
-// The window's own surface is shown as it is, with no scaling and no filtering.
-void CopyFrame(const PixelBuffer& frame, SDL_Surface& surface) {
-  if (surface.format->format == SDL_PIXELFORMAT_XRGB8888) return CopyRows(frame, surface);
-  // A display of another depth cannot show our colours exactly; SDL converts as best it can.
-  const int width = std::min(frame.width, surface.w);
-  const int height = std::min(frame.height, surface.h);
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.pixels.data(),
-                    static_cast<int>(frame.Stride() * sizeof(Color)), surface.format->format,
-                    surface.pixels, surface.pitch);
 }
 
 }  // namespace
@@ -156,20 +158,44 @@ void SdlBackend::OpenWindow(const WindowSpec& spec) {
   state_->window =
       SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        spec.width, spec.height, WindowFlags(spec));
-  if (!state_->window) {
-    const std::string why = SDL_GetError();
-    CloseWindow();
-    throw RuntimeException("cannot open a window: " + why);
+  if (!state_->window) FailToOpen(std::string("cannot open a window: ") + SDL_GetError());
+  // SDL's choice of renderer: OpenGL wherever the display has a visual for it (16, 24 and 30
+  // bits alike), else SDL's software one, which knows fewer kinds of pixels.
+  state_->renderer = SDL_CreateRenderer(state_->window, -1, 0);
+  if (!state_->renderer) {
+    FailToOpen("cannot open a window: cannot draw on this display" + SdlError());
   }
+  // Made now, so that a display that cannot show our frames says so at start-up.
+  if (!MakeTexture(spec.width, spec.height)) {
+    FailToOpen("cannot open a window: cannot show pictures on this display" + SdlError());
+  }
+  SDL_ShowWindow(state_->window);
+  state_->x11 = sdl::X11Input(state_->window);
   SDL_StartTextInput();
+}
+
+void SdlBackend::FailToOpen(const std::string& why) {
+  CloseWindow();
+  throw RuntimeException(why);
+}
+
+// A texture that SDL copies into as it is, shown pixel for pixel: nearest scaling (SDL's default)
+// at exactly its own size, no blending, since the frame has no alpha.
+bool SdlBackend::MakeTexture(int width, int height) {
+  if (state_->texture) SDL_DestroyTexture(state_->texture);
+  state_->texture = SDL_CreateTexture(state_->renderer, SDL_PIXELFORMAT_XRGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+  state_->textureWidth = width;
+  state_->textureHeight = height;
+  return state_->texture != nullptr;
 }
 
 BackendEvent SdlBackend::WaitEvent() {
   if (CloseRequested()) return {BackendEvent::Kind::Close, {}};
   while (state_->pending.empty()) {
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) {
-      throw RuntimeException(std::string("lost the window's events (SDL: ") + SDL_GetError() + ")");
+    if (!WaitForEvent(state_->x11, event)) {
+      throw RuntimeException("lost the window's events" + SdlError());
     }
     if (IsClose(event)) return {BackendEvent::Kind::Close, {}};
     if (IsExpose(event)) return {BackendEvent::Kind::Expose, {}};
@@ -182,20 +208,33 @@ BackendEvent SdlBackend::WaitEvent() {
   return next;
 }
 
+// A frame that cannot be shown ends the run: a blank window must never pass for a working one.
 void SdlBackend::Present(const PixelBuffer& frame) {
-  if (!state_->window) return;
-  // Asked for each time: SDL makes a new surface when the window changes.
-  SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
-  // A window that cannot show a frame now (minimised, say) is exposed again when it can.
-  if (!surface || SDL_LockSurface(surface) != 0) return;
-  CopyFrame(frame, *surface);
-  SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(state_->window);
+  if (!state_->renderer) return;
+  const bool sameSize =
+      frame.width == state_->textureWidth && frame.height == state_->textureHeight;
+  const SDL_Rect whole{0, 0, frame.width, frame.height};
+  const int pitch = static_cast<int>(frame.Stride() * sizeof(Color));
+  if ((!sameSize && !MakeTexture(frame.width, frame.height)) ||
+      SDL_UpdateTexture(state_->texture, nullptr, frame.pixels.data(), pitch) != 0 ||
+      SDL_RenderClear(state_->renderer) != 0 ||
+      SDL_RenderCopy(state_->renderer, state_->texture, nullptr, &whole) != 0) {
+    throw RuntimeException("cannot show the window's picture" + SdlError());
+  }
+  SDL_RenderPresent(state_->renderer);
 }
 
 void SdlBackend::CloseWindow() {
+  // Whatever the server still has to say about the window being taken down is of no account.
+  const sdl::X11ErrorsIgnored closing;
+  if (state_->texture) SDL_DestroyTexture(state_->texture);
+  if (state_->renderer) SDL_DestroyRenderer(state_->renderer);
   if (state_->window) SDL_DestroyWindow(state_->window);
+  state_->texture = nullptr;
+  state_->textureWidth = state_->textureHeight = 0;
+  state_->renderer = nullptr;
   state_->window = nullptr;
+  state_->x11 = {};
   // The program's only user of SDL, so all of SDL goes with the window.
   if (state_->videoStarted) SDL_Quit();
   state_->videoStarted = false;
