@@ -8,37 +8,8 @@
 set -euo pipefail
 
 program=$1 close_request=$2 runs=${3:-8}
-# shellcheck source=tests/e2e/sanitizers.sh
-source "$(dirname "$0")/sanitizers.sh"
-work=$(mktemp -d)
-xvfb_pid="" program_pid=""
-
-cleanup() {
-  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill -KILL "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-start_x_server() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    if [ -s "$work/display" ]; then
-      DISPLAY=":$(head -n 1 "$work/display")"
-      export DISPLAY
-      return
-    fi
-    sleep 0.1
-  done
-  cat "$work/xvfb.log" >&2
-  fail "Xvfb did not start"
-}
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 # One run: open, optionally send keys that are still being handled when the close arrives, close.
 close_once() {
@@ -60,7 +31,7 @@ close_once() {
   [ ! -s "$work/program.log" ] || fail "run $2 ($keys) said: $(cat "$work/program.log")"
 }
 
-start_x_server
+start_x_server 24
 for run in $(seq "$runs"); do
   close_once idle "$run"
   close_once keys "$run"

@@ -10,42 +10,8 @@
 set -euo pipefail
 
 program=$1 headless_frame=$2 close_request=$3
-# shellcheck source=tests/e2e/sanitizers.sh
-source "$(dirname "$0")/sanitizers.sh"
-work=$(mktemp -d)
-xvfb_pid="" program_pid=""
-
-# Whatever a failed check left running goes at once.
-cleanup() {
-  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill -KILL "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Xvfb picks a free display itself, so that runs in parallel never share one.
-start_x_server() {
-  local depth=${1:-24}
-  # The last server's number must not pass for this one's.
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    if [ -s "$work/display" ]; then
-      DISPLAY=":$(head -n 1 "$work/display")"
-      export DISPLAY
-      return
-    fi
-    sleep 0.1
-  done
-  cat "$work/xvfb.log" >&2
-  fail "Xvfb did not start"
-}
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 start_program() {
   "${launch[@]}" "$program" 2>"$work/program.log" &

@@ -1,0 +1,57 @@
+# shellcheck shell=bash
+# Sourced by the window tests: an X server of their own, clean-up whatever happens, and how they
+# start the program so that, under the sanitizers, only our own leaks are reported.
+#
+# What the system's libraries leak is not ours to report; lsan.supp names them. Mesa's software
+# GL driver, which SDL's renderer loads, is unloaded again when SDL closes the display, and with it
+# go the only references to blocks that it keeps for good: LeakSanitizer would report them from a
+# module that is gone, beyond any suppression by name. Loaded before the program starts, the
+# driver stays, and so do its references. (The sanitizer's runtime then comes second in the list
+# of libraries, which it would otherwise refuse.)
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp"
+LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+export LSAN_OPTIONS
+launch=(env)
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  gl_drivers=(/usr/lib/*/dri/swrast_dri.so)
+  if [ -e "${gl_drivers[0]}" ]; then
+    launch+=("LD_PRELOAD=${gl_drivers[0]}" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+  fi
+fi
+
+# A scratch folder, and the X server and program that a test started: whatever a failed check
+# left running goes at once.
+work=$(mktemp -d)
+xvfb_pid="" program_pid=""
+
+cleanup() {
+  if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill -KILL "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# An X server of the given depth (24 unless told); Xvfb picks a free display itself, so that runs
+# in parallel never share one.
+start_x_server() {
+  local depth=${1:-24}
+  # The last server's number must not pass for this one's.
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    if [ -s "$work/display" ]; then
+      DISPLAY=":$(head -n 1 "$work/display")"
+      export DISPLAY
+      return
+    fi
+    sleep 0.1
+  done
+  cat "$work/xvfb.log" >&2
+  fail "Xvfb did not start"
+}
