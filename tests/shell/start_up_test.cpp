@@ -141,6 +141,43 @@ TEST_F(StartUpTest, AnExceptionEscapingTheLoopEndsTheProgram) {
   EXPECT_NE(errors.find("the display went away"), std::string::npos);
 }
 
+// A display on which the window cannot be opened or cannot show a frame: the run must end with
+// the backend's one line and a failure status, never look like a success with a blank window.
+enum class Refused { kOpen, kPresent };
+
+class RefusingBackend : public fw::HeadlessBackend {
+ public:
+  explicit RefusingBackend(Refused refused)
+      : HeadlessBackend(std::make_shared<Record>()), refused_(refused) {}
+  void OpenWindow(const fw::WindowSpec& spec) override {
+    if (refused_ == Refused::kOpen) throw fw::RuntimeException("cannot draw on this display");
+    HeadlessBackend::OpenWindow(spec);
+  }
+  void Present(const fw::PixelBuffer&) override {
+    throw fw::RuntimeException("cannot show the window's picture");
+  }
+
+ private:
+  Refused refused_;
+};
+
+class DisplayRefusalTest : public StartUpTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(DisplayRefusalTest, EndsTheRunWithOneLineAndAFailureStatus) {
+  fw::InstallBackend(std::make_unique<RefusingBackend>(GetParam()));
+  ::testing::internal::CaptureStderr();
+  const std::int32_t status = percent_main();
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  const char* expected = GetParam() == Refused::kOpen ? "cannot draw on this display"
+                                                      : "cannot show the window's picture";
+  EXPECT_NE(errors.find(std::string("RuntimeException: ") + expected), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOrPresent, DisplayRefusalTest,
+                         ::testing::Values(Refused::kOpen, Refused::kPresent));
+
 TEST_F(StartUpTest, UserInterfaceOperationsRefuseOtherThreads) {
   fw::RuntimeInit();
   auto window = std::make_shared<fw::Window>();
