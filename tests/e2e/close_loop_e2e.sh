@@ -16,7 +16,7 @@ close_once() {
   local keys=$1 window status=0
   "${launch[@]}" "$program" 2>"$work/program.log" &
   program_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Orvessa$' | head -n 1) ||
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvessa$' | head -n 1) ||
     fail "no window named Orvessa appeared: $(cat "$work/program.log")"
   if [ "$keys" = keys ]; then
     xdotool key --window "$window" --delay 0 8 4 8 4 8 4 8 4 8 4 8 4 8 4 8 4

@@ -16,7 +16,7 @@ source "$(dirname "$0")/x_session.sh"
 start_program() {
   "${launch[@]}" "$program" 2>"$work/program.log" &
   program_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Orvessa$' | head -n 1) ||
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvessa$' | head -n 1) ||
     fail "no window named Orvessa appeared: $(cat "$work/program.log")"
   xdotool windowfocus --sync "$window"
 }

@@ -155,9 +155,8 @@ void SdlBackend::OpenWindow(const WindowSpec& spec) {
   CloseWindow();
   StartVideo();
   state_->videoStarted = true;
-  state_->window =
-      SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       spec.width, spec.height, WindowFlags(spec));
+  state_->window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
+                                    spec.height, WindowFlags(spec));
   if (!state_->window) FailToOpen(std::string("cannot open a window: ") + SDL_GetError());
   // SDL's choice of renderer: OpenGL wherever the display has a visual for it (16, 24 and 30
   // bits alike), else SDL's software one, which knows fewer kinds of pixels.
@@ -169,6 +168,9 @@ void SdlBackend::OpenWindow(const WindowSpec& spec) {
   if (!MakeTexture(spec.width, spec.height)) {
     FailToOpen("cannot open a window: cannot show pictures on this display" + SdlError());
   }
+  // Named only now: the renderer may have replaced the first window, and a window that bears the
+  // program's title must be the one that is shown (scripts and window lists find it by its name).
+  SDL_SetWindowTitle(state_->window, spec.title.c_str());
   SDL_ShowWindow(state_->window);
   state_->x11 = sdl::X11Input(state_->window);
   SDL_StartTextInput();
