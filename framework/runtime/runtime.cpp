@@ -145,14 +145,4 @@ bool PluginEntrypointsAllocated() {
   return State().pluginEntrypoints != nullptr;
 }
 
-void InstallBackend(std::unique_ptr<Backend> backend) {
-  State().backend = std::move(backend);
-}
-
-Backend& CurrentBackend() {
-  auto& state = State();
-  if (!state.backend) state.backend = CreatePlatformBackend();
-  return *state.backend;
-}
-
 }  // namespace fw

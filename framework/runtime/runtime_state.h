@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/backend/backend.h"
 #include "framework/runtime/runtime.h"
 
 namespace fw::detail {
@@ -19,7 +18,6 @@ struct RuntimeState {
   std::shared_ptr<Object> app;
   std::vector<std::shared_ptr<Object>> windows;
   std::vector<std::pair<std::string, std::weak_ptr<Object>>> implicitWindows;
-  std::unique_ptr<Backend> backend;
   bool failed = false;
 };
 
