@@ -2,14 +2,16 @@
 # The program in a real window, on an X server of its own: the window's title and size, what it
 # shows after real key presses against what the headless run presents for the same keys, its
 # repaint when exposed, no processor time while idle, a clean end when closed behind a flood of
-# keys, an end when the display goes away, and one clear line when there is no display at all.
-# The same frame on screens of 30 and 16 bits, and one clear line on an 8-bit screen, which SDL
-# cannot draw on.
+# keys, a clean end on a termination signal that comes just as it goes to sleep, an end when the
+# display goes away, and one clear line when there is no display at all. Its peak memory with all
+# four landscapes loaded, and a screen saver that still starts while it is idle. The same frame on
+# screens of 30 and 16 bits, and one clear line on an 8-bit screen, which SDL cannot draw on.
 #
 # Usage: window_e2e.sh <Orvessa.app/Contents/MacOS/Orvessa> <headless_frame> <close_request>
+#                      <screen_saver_state> <wait_gate.so>
 set -euo pipefail
 
-program=$1 headless_frame=$2 close_request=$3
+program=$1 headless_frame=$2 close_request=$3 screen_saver_state=$4 wait_gate=$5
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -118,6 +120,33 @@ cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$program_pid/stat"
 }
 
+# Once all four landscapes are loaded. The window's own surface needs no GL driver, whose code and
+# heap alone would take some 90 MiB more. Memory is steady from run to run; under the sanitizers
+# the figure means nothing.
+check_peak_memory() {
+  [ -z "${ORVESSA_SANITIZED:-}" ] || return 0
+  local peak
+  peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$program_pid/status")
+  [ "$peak" -le 100 ] || fail "peak memory with the four landscapes loaded: $peak MiB, over 100 MiB"
+  echo "peak memory with the four landscapes loaded: $peak MiB"
+}
+
+# A program that shows a still picture between key presses must not keep the screen from
+# blanking or locking.
+check_screen_saver() {
+  local state=""
+  xset s 1 0
+  for _ in $(seq 50); do
+    state=$("$screen_saver_state")
+    [ "$state" = on ] && break
+    sleep 0.1
+  done
+  xset s reset
+  xset s off
+  [ "$state" = on ] || fail "with the program idle, the screen saver did not start: it is $state"
+  echo "idle, with a screen-saver timeout of 1 s: the screen saver came on"
+}
+
 check_idle() {
   local before after
   before=$(cpu_ticks)
@@ -171,6 +200,25 @@ check_unusable_depth() {
   echo "on an 8-bit screen: $errors"
 }
 
+# A termination signal that comes after the program's last look at its events and before it goes
+# to sleep must still end it at once, and cleanly. The program is held at that very moment (see
+# wait_gate.cpp) while the signal is sent.
+check_signal_before_sleep() {
+  local gate=$work/gate
+  "${launch[@]}" "LD_PRELOAD=${preload:+$preload:}$wait_gate" "ORVESSA_WAIT_GATE=$gate" \
+    "$program" 2>"$work/program.log" &
+  program_pid=$!
+  for _ in $(seq 200); do
+    [ -e "$gate.reached" ] && break
+    sleep 0.1
+  done
+  [ -e "$gate.reached" ] ||
+    fail "the program never went to sleep on its display: $(cat "$work/program.log")"
+  kill -TERM "$program_pid"
+  touch "$gate"
+  expect_clean_end "after SIGTERM just before it went to sleep"
+}
+
 check_flood_then_close() {
   local flood=()
   for _ in $(seq 1500); do flood+=(8 4); done
@@ -179,12 +227,17 @@ check_flood_then_close() {
   close_cleanly
 }
 
+# The program must end within 10 s, with status 0 and nothing on stderr.
+expect_clean_end() {
+  wait_for_program_end "$1"
+  [ "$end_status" -eq 0 ] ||
+    fail "$1, the program ended with status $end_status: $(cat "$work/program.log")"
+  [ ! -s "$work/program.log" ] || fail "$1, the program said: $(cat "$work/program.log")"
+}
+
 close_cleanly() {
   "$close_request" "$window" || fail "could not ask the window to close"
-  wait_for_program_end "after a close request"
-  [ "$end_status" -eq 0 ] ||
-    fail "the program ended with status $end_status: $(cat "$work/program.log")"
-  [ ! -s "$work/program.log" ] || fail "the program said: $(cat "$work/program.log")"
+  expect_clean_end "after a close request"
 }
 
 check_without_display
@@ -202,10 +255,13 @@ xdotool key --delay 20 m M Caps_Lock m Caps_Lock 8 8 4 KP_8 KP_Up KP_6 KP_Left 2
   KP_9 KP_Prior 3 1 6
 headless_frame_for "$work/keys.png" m M M 8 8 4 8 8 6 4 2 9 7 2 2 9 9 3 1 6
 wait_for_frame "$work/keys.png"
+check_peak_memory
 check_expose "$work/keys.png"
 
 check_idle
+check_screen_saver
 check_flood_then_close
+check_signal_before_sleep
 check_display_lost
 
 check_depth 30

@@ -3,19 +3,24 @@
 # start the program so that, under the sanitizers, only our own leaks are reported.
 #
 # What the system's libraries leak is not ours to report; lsan.supp names them. Mesa's software
-# GL driver, which SDL's renderer loads, is unloaded again when SDL closes the display, and with it
-# go the only references to blocks that it keeps for good: LeakSanitizer would report them from a
-# module that is gone, beyond any suppression by name. Loaded before the program starts, the
-# driver stays, and so do its references. (The sanitizer's runtime then comes second in the list
-# of libraries, which it would otherwise refuse.)
+# GL driver, which SDL's renderer loads on screens without a surface of their own (30 bits), is
+# unloaded again when SDL closes the display, and with it go the only references to blocks that it
+# keeps for good: LeakSanitizer would report them from a module that is gone, beyond any
+# suppression by name. Loaded before the program starts, the driver stays, and so do its
+# references. (The sanitizer's runtime then comes second in the list of libraries, which it would
+# otherwise refuse.) The build says whether it is a sanitizer build, through ORVESSA_SANITIZED.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp"
 LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 export LSAN_OPTIONS
+# Libraries to load into the program first, separated by colons.
+preload=""
 launch=(env)
-if [ -n "${ASAN_OPTIONS:-}" ]; then
+if [ -n "${ORVESSA_SANITIZED:-}" ]; then
   gl_drivers=(/usr/lib/*/dri/swrast_dri.so)
   if [ -e "${gl_drivers[0]}" ]; then
-    launch+=("LD_PRELOAD=${gl_drivers[0]}" "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0")
+    preload=${gl_drivers[0]}
+    launch+=("LD_PRELOAD=$preload"
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
   fi
 fi
 

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 
+#include "framework/backend/sdl/frame_presenter.h"
+#include "framework/backend/sdl/quit_signals.h"
 #include "framework/backend/sdl/sdl_keys.h"
 #include "framework/backend/sdl/x11_errors.h"
 #include "framework/backend/sdl/x11_input.h"
@@ -13,11 +16,11 @@
 namespace fw {
 
 struct SdlBackend::State {
+  // While the window is open and its events come through x11 (see quit_signals.h).
+  std::optional<sdl::QuitSignalsHeld> quitSignals;
   bool videoStarted = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;  // of the last frame's size
-  int textureWidth = 0, textureHeight = 0;
+  std::unique_ptr<sdl::FramePresenter> presenter;
   sdl::X11Input x11;
   sdl::KeyTranslator keys;
   // One SDL event can give several framework events (text of several characters).
@@ -76,8 +79,11 @@ bool IsClose(const SDL_Event& event) {
          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+// A window restored from its minimised state may have kept its old pixels on the screen without
+// being exposed, and frames are not shown while it is minimised.
 bool IsExpose(const SDL_Event& event) {
-  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+  return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                           event.window.event == SDL_WINDOWEVENT_RESTORED);
 }
 
 // A close request is answered at once, even behind a flood of keys that would take long to play.
@@ -101,23 +107,27 @@ std::string DesktopDrivers() {
   return drivers;
 }
 
-void StartVideo() {
+// Empty when SDL's video has started, else why not.
+std::string StartVideo() {
   const std::string drivers = DesktopDrivers();
   if (drivers.empty()) {
-    throw RuntimeException(
-        "cannot open a window: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return "cannot open a window: no display available (neither DISPLAY nor WAYLAND_DISPLAY is "
+           "set)";
   }
   // Over the environment too: SDL reads an empty SDL_VIDEODRIVER as "try every driver".
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+  // SDL keeps the screen awake for as long as it has a window, unless told; a picture that only
+  // changes when a key is pressed must not keep the screen from blanking or locking.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   sdl::InstallX11ErrorHandler();
   // SDL's own error says only that video did not start; which drivers failed says more.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw RuntimeException("cannot open a window: no display available (SDL tried " + drivers +
-                           ")");
+    return "cannot open a window: no display available (SDL tried " + drivers + ")";
   }
+  return {};
 }
 
-// Hidden at first: making the renderer may make the window anew, and nobody should see that.
+// Hidden at first: making a renderer may make the window anew, and nobody should see that.
 Uint32 WindowFlags(const WindowSpec& spec) {
   const Uint32 hidden = SDL_WINDOW_HIDDEN;
   return spec.resizable ? hidden | SDL_WINDOW_RESIZABLE : hidden;
@@ -130,7 +140,8 @@ std::string SdlError() {
 // Blocks until SDL has an event, using no processor time. On X11 it waits on the connection
 // itself (see x11_input.h); elsewhere SDL's own wake-up goes over the window's one connection
 // and cannot overtake the window's destruction.
-bool WaitForEvent(const sdl::X11Input& x11, SDL_Event& event) {
+bool WaitForEvent(const sdl::X11Input& x11, const std::optional<sdl::QuitSignalsHeld>& signals,
+                  SDL_Event& event) {
   if (!x11.Available()) return SDL_WaitEvent(&event) == 1;
   // Not SDL_PollEvent: it ends each round at a marker of its own and then reports no event, even
   // with events that CloseRequested pumped in behind the marker still waiting.
@@ -138,7 +149,7 @@ bool WaitForEvent(const sdl::X11Input& x11, SDL_Event& event) {
     SDL_PumpEvents();
     const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     if (taken != 0) return taken == 1;
-    if (!x11.Wait()) return false;
+    if (!x11.Wait(signals->WaitMask())) return false;
   }
 }
 
@@ -153,26 +164,24 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::OpenWindow(const WindowSpec& spec) {
   CloseWindow();
-  StartVideo();
+  // Before SDL or a GL driver starts a thread, so that every thread holds them back.
+  state_->quitSignals.emplace();
+  if (std::string why = StartVideo(); !why.empty()) FailToOpen(why);
   state_->videoStarted = true;
   state_->window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
                                     spec.height, WindowFlags(spec));
   if (!state_->window) FailToOpen(std::string("cannot open a window: ") + SDL_GetError());
-  // SDL's choice of renderer: OpenGL wherever the display has a visual for it (16, 24 and 30
-  // bits alike), else SDL's software one, which knows fewer kinds of pixels.
-  state_->renderer = SDL_CreateRenderer(state_->window, -1, 0);
-  if (!state_->renderer) {
+  state_->presenter = sdl::ChooseFramePresenter(state_->window, spec.width, spec.height);
+  if (!state_->presenter) {
     FailToOpen("cannot open a window: cannot draw on this display" + SdlError());
   }
-  // Made now, so that a display that cannot show our frames says so at start-up.
-  if (!MakeTexture(spec.width, spec.height)) {
-    FailToOpen("cannot open a window: cannot show pictures on this display" + SdlError());
-  }
-  // Named only now: the renderer may have replaced the first window, and a window that bears the
+  // Named only now: a renderer may have replaced the first window, and a window that bears the
   // program's title must be the one that is shown (scripts and window lists find it by its name).
   SDL_SetWindowTitle(state_->window, spec.title.c_str());
   SDL_ShowWindow(state_->window);
   state_->x11 = sdl::X11Input(state_->window);
+  // SDL's own wait, on other displays, must see them as it always did.
+  if (!state_->x11.Available()) state_->quitSignals.reset();
   SDL_StartTextInput();
 }
 
@@ -181,22 +190,11 @@ void SdlBackend::FailToOpen(const std::string& why) {
   throw RuntimeException(why);
 }
 
-// A texture that SDL copies into as it is, shown pixel for pixel: nearest scaling (SDL's default)
-// at exactly its own size, no blending, since the frame has no alpha.
-bool SdlBackend::MakeTexture(int width, int height) {
-  if (state_->texture) SDL_DestroyTexture(state_->texture);
-  state_->texture = SDL_CreateTexture(state_->renderer, SDL_PIXELFORMAT_XRGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, width, height);
-  state_->textureWidth = width;
-  state_->textureHeight = height;
-  return state_->texture != nullptr;
-}
-
 BackendEvent SdlBackend::WaitEvent() {
   if (CloseRequested()) return {BackendEvent::Kind::Close, {}};
   while (state_->pending.empty()) {
     SDL_Event event;
-    if (!WaitForEvent(state_->x11, event)) {
+    if (!WaitForEvent(state_->x11, state_->quitSignals, event)) {
       throw RuntimeException("lost the window's events" + SdlError());
     }
     if (IsClose(event)) return {BackendEvent::Kind::Close, {}};
@@ -211,32 +209,24 @@ BackendEvent SdlBackend::WaitEvent() {
 }
 
 // A frame that cannot be shown ends the run: a blank window must never pass for a working one.
+// A minimised window shows nothing, and is drawn again when it is restored.
 void SdlBackend::Present(const PixelBuffer& frame) {
-  if (!state_->renderer) return;
-  const bool sameSize =
-      frame.width == state_->textureWidth && frame.height == state_->textureHeight;
-  const SDL_Rect whole{0, 0, frame.width, frame.height};
-  const int pitch = static_cast<int>(frame.Stride() * sizeof(Color));
-  if ((!sameSize && !MakeTexture(frame.width, frame.height)) ||
-      SDL_UpdateTexture(state_->texture, nullptr, frame.pixels.data(), pitch) != 0 ||
-      SDL_RenderClear(state_->renderer) != 0 ||
-      SDL_RenderCopy(state_->renderer, state_->texture, nullptr, &whole) != 0) {
+  if (!state_->presenter) return;
+  if ((SDL_GetWindowFlags(state_->window) & SDL_WINDOW_MINIMIZED) != 0) return;
+  if (!state_->presenter->Present(frame)) {
     throw RuntimeException("cannot show the window's picture" + SdlError());
   }
-  SDL_RenderPresent(state_->renderer);
 }
 
 void SdlBackend::CloseWindow() {
   // Whatever the server still has to say about the window being taken down is of no account.
   const sdl::X11ErrorsIgnored closing;
-  if (state_->texture) SDL_DestroyTexture(state_->texture);
-  if (state_->renderer) SDL_DestroyRenderer(state_->renderer);
+  state_->presenter.reset();
   if (state_->window) SDL_DestroyWindow(state_->window);
-  state_->texture = nullptr;
-  state_->textureWidth = state_->textureHeight = 0;
-  state_->renderer = nullptr;
   state_->window = nullptr;
   state_->x11 = {};
+  // While SDL's handler is still there to take a quit signal that came meanwhile.
+  state_->quitSignals.reset();
   // The program's only user of SDL, so all of SDL goes with the window.
   if (state_->videoStarted) SDL_Quit();
   state_->videoStarted = false;

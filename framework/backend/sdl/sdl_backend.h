@@ -3,13 +3,14 @@
 // The desktop backend: the program's one window through SDL2.
 //
 // It opens a window of exactly the asked drawing-area size and shows each frame in it pixel for
-// pixel: the frame goes into a streaming texture of its own size, which SDL's renderer copies to
-// the window at that size, with no scaling and no filtering. Through OpenGL this works on X
-// displays of 16, 24 and 30 bits; a display that SDL cannot draw on (8 bits, say) fails at
-// start-up with one line, and a frame that cannot be shown ends the run, rather than leave a
-// blank window. An idle program sleeps on the display connection and uses no processor time;
-// under X11 it waits without SDL_WaitEvent, whose wake-up message could otherwise reach the
-// window after its destruction (see x11_input.h). Keys become the strings a
+// pixel, through the window's own surface where the display gives one, else through a renderer
+// (see frame_presenter.h): X screens of 16, 24 and 30 bits are drawn on. A display that SDL
+// cannot draw on (8 bits, say) fails at start-up with one line, and a frame that cannot be shown
+// ends the run, rather than leave a blank window. An idle program sleeps on the display
+// connection and uses no processor time; under X11 it waits without SDL_WaitEvent, whose wake-up
+// message could otherwise reach the window after its destruction (see x11_input.h), and an
+// interrupt or termination signal always ends the wait (see quit_signals.h). The screen saver
+// may start while the window is open. Keys become the strings a
 // desktop framework gives: typed text for printable keys, the digit for a keypad digit whatever
 // Num Lock says, and a one-character control string for Return, Escape, Tab, Backspace, Delete
 // and the arrows; other keys are dropped.
@@ -40,7 +41,6 @@ class SdlBackend : public Backend {
 
  private:
   [[noreturn]] void FailToOpen(const std::string& why);
-  bool MakeTexture(int width, int height);
 
   struct State;
   std::unique_ptr<State> state_;

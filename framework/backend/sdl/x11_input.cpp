@@ -17,12 +17,12 @@ X11Input::X11Input(SDL_Window* window) {
   }
 }
 
-bool X11Input::Wait() const {
+bool X11Input::Wait(const sigset_t& signals) const {
   // What Xlib has read already (while it waited for a reply, say) would never wake poll(); the
   // flush sends what the program drew last.
   if (XEventsQueued(display_, QueuedAfterFlush) > 0) return true;
   pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-  if (poll(&connection, 1, -1) < 0) return errno == EINTR;
+  if (ppoll(&connection, 1, nullptr, &signals) < 0) return errno == EINTR;
   return (connection.revents & POLLIN) != 0;
 }
 

@@ -10,6 +10,8 @@
 // connection here, and taking events with SDL_PumpEvents and SDL_PeepEvents, which never send a
 // wake-up, leaves nothing on its way to the window when it is destroyed.
 
+#include <signal.h>
+
 struct SDL_Window;
 struct _XDisplay;  // Xlib's Display, kept out of this header for its macros' sake
 
@@ -23,9 +25,11 @@ class X11Input {
 
   bool Available() const { return display_ != nullptr; }
   // Blocks, using no processor time, until the X server has sent something (an event for SDL to
-  // take), or a signal has come (SDL turns an interrupt into a quit event). False when the
-  // connection has broken.
-  bool Wait() const;
+  // take), or a signal has come (SDL turns an interrupt into a quit event). The wait runs under
+  // `signals`: a signal held back until now is let in by the same call that goes to sleep, so
+  // none can come between the last look at SDL's events and the sleep (see quit_signals.h).
+  // False when the connection has broken.
+  bool Wait(const sigset_t& signals) const;
 
  private:
   _XDisplay* display_ = nullptr;

@@ -1,0 +1,33 @@
+#pragma once
+
+// Internal to the SDL backend: the interrupt and termination signals, which SDL turns into a quit
+// event, must never arrive unseen while the program sleeps.
+//
+// SDL's handler only sets a flag, which the next SDL_PumpEvents turns into the quit event. A
+// signal that came after that pump and before the program went to sleep would wake nothing, and
+// the program would sleep on until something else reached its window. So the two signals are held
+// back while the window is open, and let through only by the wait itself, which lets them in and
+// goes to sleep in one step (see X11Input::Wait). Threads that libraries start while they are held
+// back keep them held back, so they always reach the waiting thread.
+
+#include <signal.h>
+
+namespace fw::sdl {
+
+class QuitSignalsHeld {
+ public:
+  // Holds SIGINT and SIGTERM back from this thread, and from every thread that it starts.
+  QuitSignalsHeld();
+  // Lets them in again: one that came meanwhile is delivered now.
+  ~QuitSignalsHeld();
+  QuitSignalsHeld(const QuitSignalsHeld&) = delete;
+  QuitSignalsHeld& operator=(const QuitSignalsHeld&) = delete;
+
+  // The signal mask for a wait that a quit signal must end: the one from before they were held.
+  const sigset_t& WaitMask() const { return before_; }
+
+ private:
+  sigset_t before_;
+};
+
+}  // namespace fw::sdl
