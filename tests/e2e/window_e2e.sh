@@ -94,9 +94,11 @@ wait_for_frame() {
   fail "on $depth bits the window differs from the headless frame: $difference (window_e2e-$name-*.png)"
 }
 
-# Hidden and shown again, the window has lost its pixels and must paint them anew.
+# Hidden, which SDL takes for minimised, the window shows nothing but still takes keys; shown
+# again, it has lost its pixels and must paint the latest frame anew.
 check_expose() {
   xdotool windowunmap --sync "$window"
+  xdotool key --window "$window" 4 4
   xdotool windowmap --sync "$window"
   wait_for_frame "$1"
 }
@@ -253,10 +255,12 @@ wait_for_frame "$work/first.png"
 # KP_ digit) and off (KP_Up is the keypad's 8 then): each press must count exactly once.
 xdotool key --delay 20 m M Caps_Lock m Caps_Lock 8 8 4 KP_8 KP_Up KP_6 KP_Left 2 9 7 KP_2 KP_Down \
   KP_9 KP_Prior 3 1 6
-headless_frame_for "$work/keys.png" m M M 8 8 4 8 8 6 4 2 9 7 2 2 9 9 3 1 6
+keys=(m M M 8 8 4 8 8 6 4 2 9 7 2 2 9 9 3 1 6)
+headless_frame_for "$work/keys.png" "${keys[@]}"
 wait_for_frame "$work/keys.png"
 check_peak_memory
-check_expose "$work/keys.png"
+headless_frame_for "$work/hidden.png" "${keys[@]}" 4 4
+check_expose "$work/hidden.png"
 
 check_idle
 check_screen_saver
