@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/int32_array.h"
@@ -107,28 +108,94 @@ TEST_F(LandscapeTest, ALargerHeightPictureIsReadInItsTopLeftOnly) {
   EXPECT_EQ(Height(1023, 5), 5);
 }
 
+// Height pictures whose channels differ, so that only the red one gives the heights written:
+// red x % 256, green y % 256, blue 0x80. One holds the whole map; the other, 600 × 700, leaves
+// the rest of the map to read as black.
+Image ChannelsApart(std::int32_t width, std::int32_t height) {
+  Image image(width, height);
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x)
+      image.at(x, y) = fw::RGB(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 0x80);
+  }
+  return image;
+}
+
+// The map whose height picture a case loads.
+enum class Heights { kStandard = 1, kChannelsApart = 2, kSmallerThanTheMap = 3 };
+
 // The heights property can be replaced by an array of any shape. The cells are written x by x,
 // each from y 0, so LoadMap must leave what the plain loop leaves over an array of that shape:
-// the cells before its first one outside the bounds, and the exception that cell raises.
+// the cells before its first one outside the bounds, and the exception that cell raises. An
+// array that holds the whole map takes another, blocked, copy, which must leave the same.
 TEST_F(LandscapeTest, AnArrayOfAnotherShapeIsFilledInOrderUpToItsFirstMissingCell) {
   constexpr std::int32_t kUnwritten = -1;
-  const struct {
-    const char* shape;
+  struct NamedCell {
+    const char* what;
+    std::int32_t x, y, height;
+  };
+  // A load: which height picture, into an array of which upper bounds, writing how many cells.
+  struct Load {
+    const char* name;
+    Heights heights;
     std::int32_t upperBound1, upperBound2;
     std::int64_t written;
-  } cases[] = {
-      {"1024 x 100: fails at (0, 100)", 1023, 99, 100},
-      {"100 x 1024: fails at (100, 0)", 99, 1023, 100 * 1024},
-      {"1 x 1: fails at (0, 1)", 0, 0, 1},
-      {"empty: fails at (0, 0)", -1, -1, 0},
-      {"1024 x 1023: fails at (0, 1023)", 1023, 1022, 1023},
-      {"1024 x 1024: the whole map", 1023, 1023, 1024 * 1024},
-      {"1100 x 1030: the map in its corner", 1099, 1029, 1024 * 1024},
   };
-  Image source = StandardImage("C1D.png");
+  const struct {
+    Load load;
+    std::vector<NamedCell> cells;
+  } cases[] = {
+      {{"1024 x 100: fails at (0, 100)", Heights::kStandard, 1023, 99, 100},
+       {{"(1, 0): after the failure", 1, 0, kUnwritten}}},
+      {{"100 x 1024: fails at (100, 0)", Heights::kStandard, 99, 1023, 100 * 1024}, {}},
+      {{"1 x 1: fails at (0, 1)", Heights::kStandard, 0, 0, 1}, {}},
+      {{"empty: fails at (0, 0)", Heights::kStandard, -1, -1, 0}, {}},
+      {{"1024 x 1023: fails at (0, 1023)", Heights::kStandard, 1023, 1022, 1023},
+       {{"(1, 0): after the failure", 1, 0, kUnwritten}}},
+      {{"1024 x 1024: the whole map", Heights::kStandard, 1023, 1023, 1024 * 1024}, {}},
+      {{"1100 x 1030: the map in its corner", Heights::kStandard, 1099, 1029, 1024 * 1024},
+       {{"(1024, 0): beyond the map", 1024, 0, kUnwritten},
+        {"(0, 1024): beyond the map", 0, 1024, kUnwritten}}},
+      {{"channels apart, 1024 x 1024: blocked", Heights::kChannelsApart, 1023, 1023, 1024 * 1024},
+       {{"(3, 200): red 3, green 200", 3, 200, 3},
+        {"(300, 7): red 44, green 7", 300, 7, 44},
+        {"(1023, 1023): red 255, green 255, blue 128", 1023, 1023, 255}}},
+      {{"channels apart, 100 x 1024: cell by cell", Heights::kChannelsApart, 99, 1023, 100 * 1024},
+       {{"(3, 200): red 3, green 200", 3, 200, 3},
+        {"(99, 1023): the last cell, red 99, green 255", 99, 1023, 99}}},
+      {{"channels apart, 1024 x 100: fails at (0, 100)", Heights::kChannelsApart, 1023, 99, 100},
+       {{"(0, 99): red 0, green 99", 0, 99, 0}, {"(1, 0): after the failure", 1, 0, kUnwritten}}},
+      {{"600 x 700 picture, 1024 x 1024: blocked", Heights::kSmallerThanTheMap, 1023, 1023,
+        1024 * 1024},
+       {{"(300, 7): inside, red 44", 300, 7, 44},
+        {"(599, 699): its last pixel, red 87", 599, 699, 87},
+        {"(650, 5): right of it, black", 650, 5, 0},
+        {"(5, 700): below it, black", 5, 700, 0},
+        {"(1023, 1023): black", 1023, 1023, 0}}},
+      {{"600 x 700 picture, 1100 x 1030: blocked", Heights::kSmallerThanTheMap, 1099, 1029,
+        1024 * 1024},
+       {{"(599, 5): inside, red 87", 599, 5, 87},
+        {"(1023, 5): black", 1023, 5, 0},
+        {"(1050, 5): beyond the map", 1050, 5, kUnwritten}}},
+      {{"600 x 700 picture, 100 x 1024: cell by cell", Heights::kSmallerThanTheMap, 99, 1023,
+        100 * 1024},
+       {{"(99, 699): inside, red 99", 99, 699, 99}, {"(99, 700): below it, black", 99, 700, 0}}},
+  };
+  const Image channelsApart = ChannelsApart(1024, 1024);
+  const Image smallerThanTheMap = ChannelsApart(600, 700);
+  bundle.Write("C2D.png", EncodePng(channelsApart));
+  bundle.Write("C3D.png", EncodePng(smallerThanTheMap));
+  const Image standard = StandardImage("C1D.png");
   window->Event_Open();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.shape);
+  for (const auto& [c, cells] : cases) {
+    SCOPED_TRACE(c.name);
+    const Image& source = c.heights == Heights::kStandard        ? standard
+                          : c.heights == Heights::kChannelsApart ? channelsApart
+                                                                 : smallerThanTheMap;
+    // A pixel outside the picture reads as black.
+    auto sourceHeight = [&](std::int32_t x, std::int32_t y) {
+      if (x >= source.width || y >= source.height) return 0;
+      return static_cast<std::int32_t>(fw::Red(source.at(x, y)));
+    };
     auto unwrittenArray = [&] {
       auto array = fw::CreateArray(c.upperBound1, c.upperBound2);
       for (std::int32_t x = 0; x <= c.upperBound1; ++x) {
@@ -142,7 +209,7 @@ TEST_F(LandscapeTest, AnArrayOfAnotherShapeIsFilledInOrderUpToItsFirstMissingCel
     try {
       for (std::int32_t x = 0; x < 1024; ++x) {
         for (std::int32_t y = 0; y < 1024; ++y)
-          (*model)(x, y) = static_cast<std::int32_t>(fw::Red(source.at(x, y)));
+          (*model)(x, y) = sourceHeight(x, y);
       }
     } catch (const fw::OutOfBoundsException& e) {
       modelFailure = e.what();
@@ -151,7 +218,7 @@ TEST_F(LandscapeTest, AnArrayOfAnotherShapeIsFilledInOrderUpToItsFirstMissingCel
     window->VoxelHeight = unwrittenArray();
     std::string failure;
     try {
-      window->LoadMap(1);
+      window->LoadMap(static_cast<std::int32_t>(c.heights));
     } catch (const fw::OutOfBoundsException& e) {
       failure = e.what();
     }
@@ -166,6 +233,8 @@ TEST_F(LandscapeTest, AnArrayOfAnotherShapeIsFilledInOrderUpToItsFirstMissingCel
     }
     EXPECT_EQ(written, c.written);
     EXPECT_EQ(differing, 0);
+    for (const NamedCell& cell : cells)
+      EXPECT_EQ((*window->VoxelHeight)(cell.x, cell.y), cell.height) << cell.what;
   }
 }
 

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "framework/runtime/exceptions.h"
@@ -177,36 +179,44 @@ TEST_F(RaycastTest, NilMembersFailAtTheirStep) {
   EXPECT_NO_THROW(CastStartColumn(256));
 }
 
-// Extreme values never hang, never write outside the cast column, and paint it only with colours
-// of the map: each pixel of the render target keeps its own colour or takes a map colour.
+// Extreme values never hang and never write outside the cast column. Most of them paint
+// nothing. The rest reach the first sample, cell (512, 799), with a row so far above the top
+// (or NaN, which counts as 0) that it clamps to row 0: that cell's colour takes the whole column.
 TEST_F(RaycastTest, ExtremeInputsAreSafe) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::int32_t most = std::numeric_limits<std::int32_t>::max();
   const std::int32_t least = std::numeric_limits<std::int32_t>::min();
+  // The rows from `top` to the bottom of the cast column, all in one colour.
+  struct Band {
+    std::int32_t top;
+    fw::Color colour;
+  };
+  const std::optional<Band> paintsNothing;
+  const Band wholeColumnFirstCell{0, CellColour(512, 799)};
   const struct {
     const char* name;
     std::int32_t hp, vp, column;
     double startX, startY, targetX, targetY, cosFactor;
+    std::optional<Band> painted;
   } cases[] = {
-      {"highest camera, lowest view", most, least, 256, 512.0, 800.0, 512.0, 400.0, -1.0},
-      {"lowest camera, highest view", least, most, 256, 512.0, 800.0, 512.0, 400.0, -1.0},
-      {"depth 0", -50, -100, 3, 512.0, 800.0, 512.0, 400.0, 0.0},
-      {"NaN depth", -50, -100, 3, 512.0, 800.0, 512.0, 400.0, nan},
-      {"huge positions", -50, -100, 4, 1e300, 1e300, -1e300, -1e300, -1.0},
-      {"NaN start", -50, -100, 5, nan, 800.0, 512.0, 400.0, -1.0},
-      {"infinite target", -50, -100, 6, 512.0, 800.0, inf, 400.0, -1.0},
-      {"leaves the map at once", -50, -100, 7, -5e9, 500.0, -1e10, 500.0, -1.0},
-      {"column left of the target", -50, -100, -1, 512.0, 800.0, 512.0, 400.0, -1.0},
-      {"column right of the target", -50, -100, 600, 512.0, 800.0, 512.0, 400.0, -1.0},
+      {"highest camera, lowest view", most, least, 256, 512.0, 800.0, 512.0, 400.0, -1.0,
+       wholeColumnFirstCell},
+      {"lowest camera, highest view", least, most, 256, 512.0, 800.0, 512.0, 400.0, -1.0,
+       wholeColumnFirstCell},
+      {"depth 0", -50, -100, 3, 512.0, 800.0, 512.0, 400.0, 0.0, paintsNothing},
+      {"NaN depth", -50, -100, 3, 512.0, 800.0, 512.0, 400.0, nan, wholeColumnFirstCell},
+      {"huge positions", -50, -100, 4, 1e300, 1e300, -1e300, -1e300, -1.0, paintsNothing},
+      {"NaN start", -50, -100, 5, nan, 800.0, 512.0, 400.0, -1.0, paintsNothing},
+      {"infinite target", -50, -100, 6, 512.0, 800.0, inf, 400.0, -1.0, paintsNothing},
+      {"leaves the map at once", -50, -100, 7, -5e9, 500.0, -1e10, 500.0, -1.0, paintsNothing},
+      {"column left of the target", -50, -100, -1, 512.0, 800.0, 512.0, 400.0, -1.0, paintsNothing},
+      {"column right of the target", -50, -100, 600, 512.0, 800.0, 512.0, 400.0, -1.0,
+       paintsNothing},
   };
   // Every pixel of the render target has a colour of its own, none of them a map colour.
   auto before = [](std::int32_t column, std::int32_t row) {
     return static_cast<fw::Color>(0xE00000 | (row << 9) | column);
-  };
-  auto isMapColour = [&](fw::Color c) {
-    const auto x = static_cast<std::int32_t>(c >> 10), y = static_cast<std::int32_t>(c & 0x3FF);
-    return colours->Pixels().Contains(x, y) && colours->Pixels().Row(y)[x] == c;
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,17 +227,22 @@ TEST_F(RaycastTest, ExtremeInputsAreSafe) {
     window->hp = c.hp;
     window->vp = c.vp;
     window->Raycast(c.column, c.startX, c.startY, c.targetX, c.targetY, c.cosFactor);
-    std::string firstStray;
-    for (std::int32_t row = 0; row < 256 && firstStray.empty(); ++row) {
-      for (std::int32_t column = 0; column < 512 && firstStray.empty(); ++column) {
-        const fw::Color now = At(column, row);
-        if (now != before(column, row) && !(column == c.column && isMapColour(now))) {
-          firstStray = "(" + std::to_string(column) + ", " + std::to_string(row) + ") became " +
-                       std::to_string(now);
+    auto expected = [&](std::int32_t column, std::int32_t row) {
+      const bool inBand = c.painted && column == c.column && row >= c.painted->top;
+      return inBand ? c.painted->colour : before(column, row);
+    };
+    std::string firstDifference;
+    for (std::int32_t row = 0; row < 256 && firstDifference.empty(); ++row) {
+      for (std::int32_t column = 0; column < 512 && firstDifference.empty(); ++column) {
+        if (At(column, row) != expected(column, row)) {
+          std::ostringstream difference;
+          difference << "(" << column << ", " << row << ") is " << std::hex << At(column, row)
+                     << ", not " << expected(column, row);
+          firstDifference = difference.str();
         }
       }
     }
-    EXPECT_EQ(firstStray, "");
+    EXPECT_EQ(firstDifference, "");
   }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +22,27 @@
 
 namespace testing_support {
 namespace {
+
+// The calls of a run that ends when its window is closed.
+std::vector<std::string> NormalRunCalls() {
+  return {"RuntimeInit",
+          "% initialize",
+          "_RuntimeSetExceptionHelper",
+          "_RuntimeInitExternalClasses",
+          "_InitPluginEntrypoints",
+          "_InitFileTypes",
+          "_NewAppInstance",
+          "App.Constructor",
+          "_RuntimeRegisterAppObject",
+          "_ApplicationAddMenuHandlers",
+          "_RunFrameworkInitialization",
+          "_LateStartup",
+          "_MakeDefaultView",
+          "Main.Main",
+          "_RuntimeRun",
+          "% finalize",
+          "RuntimeExit"};
+}
 
 class StartUpTest : public ::testing::Test {
  protected:
@@ -39,13 +65,7 @@ TEST_F(StartUpTest, ANormalRunMakesItsCallsInOrder) {
   const ProgramRun run = RunProgram();
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(StartUpCalls(),
-            (std::vector<std::string>{
-                "RuntimeInit", "% initialize", "_RuntimeSetExceptionHelper",
-                "_RuntimeInitExternalClasses", "_InitPluginEntrypoints", "_InitFileTypes",
-                "_NewAppInstance", "App.Constructor", "_RuntimeRegisterAppObject",
-                "_ApplicationAddMenuHandlers", "_RunFrameworkInitialization", "_LateStartup",
-                "_MakeDefaultView", "Main.Main", "_RuntimeRun", "% finalize", "RuntimeExit"}));
+  EXPECT_EQ(StartUpCalls(), NormalRunCalls());
 }
 
 TEST_F(StartUpTest, TheWindowIsMadeThroughItsEventsWithinInitialisation) {
@@ -95,88 +115,112 @@ fw::ClassTable BrokenApp() {
   return table;
 }
 
-TEST_F(StartUpTest, AFailedEarlyStartUpSkipsTheRestAndStillFinalises) {
-  fw::Classes().Get("App", BrokenApp);
-  const ProgramRun run = RunProgram();
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("RuntimeException: no App today"), std::string::npos);
-  const auto calls = StartUpCalls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "_RunFrameworkInitialization"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "_RuntimeRun"), 0);
-  EXPECT_EQ(calls.back(), "RuntimeExit");
-  EXPECT_EQ(calls[calls.size() - 3], "_UnhandledException");
-}
+// How the display fails a run, if it does.
+enum class Display { kWorking, kCannotOpenTheWindow, kCannotShowAFrame, kGoesAwayInTheLoop };
 
-TEST_F(StartUpTest, AWindowThatCannotOpenEndsTheRunWithItsReport) {
-  bundle.Remove("Talvane.png");
-  const ProgramRun run = RunProgram({"8"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("NilObjectException"), std::string::npos);
-  EXPECT_NE(run.errors.find("Talvane.png"), std::string::npos);
-  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1);
-  const auto calls = StartUpCalls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "_RuntimeRun"), 0);
-  EXPECT_TRUE(run.record->presented.empty());
-}
-
-// A backend that fails while the loop waits: the failure escapes the loop.
-class FailingBackend : public fw::HeadlessBackend {
+// The headless backend on such a display. Its failure in the loop is no RuntimeException, so it
+// escapes the loop, as a failure of the platform would.
+class DisplayBackend : public fw::HeadlessBackend {
  public:
-  FailingBackend() : HeadlessBackend(std::make_shared<Record>()) {}
-  fw::BackendEvent WaitEvent() override {
-    ++waits;
-    throw std::runtime_error("the display went away");
-  }
-  static inline int waits = 0;
-};
-
-TEST_F(StartUpTest, AnExceptionEscapingTheLoopEndsTheProgram) {
-  fw::InstallBackend(std::make_unique<FailingBackend>());
-  FailingBackend::waits = 0;
-  ::testing::internal::CaptureStderr();
-  const std::int32_t status = percent_main();
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(FailingBackend::waits, 1) << "the loop is not entered again";
-  EXPECT_NE(errors.find("the display went away"), std::string::npos);
-}
-
-// A display on which the window cannot be opened or cannot show a frame: the run must end with
-// the backend's one line and a failure status, never look like a success with a blank window.
-enum class Refused { kOpen, kPresent };
-
-class RefusingBackend : public fw::HeadlessBackend {
- public:
-  explicit RefusingBackend(Refused refused)
-      : HeadlessBackend(std::make_shared<Record>()), refused_(refused) {}
+  DisplayBackend(std::shared_ptr<Record> record, Display display)
+      : HeadlessBackend(record), record_(std::move(record)), display_(display) {}
   void OpenWindow(const fw::WindowSpec& spec) override {
-    if (refused_ == Refused::kOpen) throw fw::RuntimeException("cannot draw on this display");
+    if (display_ == Display::kCannotOpenTheWindow) {
+      throw fw::RuntimeException("cannot draw on this display");
+    }
     HeadlessBackend::OpenWindow(spec);
   }
-  void Present(const fw::PixelBuffer&) override {
-    throw fw::RuntimeException("cannot show the window's picture");
+  void Present(const fw::PixelBuffer& frame) override {
+    if (display_ == Display::kCannotShowAFrame) {
+      throw fw::RuntimeException("cannot show the window's picture");
+    }
+    HeadlessBackend::Present(frame);
+  }
+  fw::BackendEvent WaitEvent() override {
+    if (display_ != Display::kGoesAwayInTheLoop) return HeadlessBackend::WaitEvent();
+    ++record_->waits;
+    throw std::runtime_error("the display went away");
   }
 
  private:
-  Refused refused_;
+  std::shared_ptr<Record> record_;
+  Display display_;
 };
 
-class DisplayRefusalTest : public StartUpTest, public ::testing::WithParamInterface<Refused> {};
+// What the program is given broken before its run.
+enum class Broken { kNothing, kAppClass, kCockpitPicture };
 
-TEST_P(DisplayRefusalTest, EndsTheRunWithOneLineAndAFailureStatus) {
-  fw::InstallBackend(std::make_unique<RefusingBackend>(GetParam()));
-  ::testing::internal::CaptureStderr();
-  const std::int32_t status = percent_main();
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-  const char* expected = GetParam() == Refused::kOpen ? "cannot draw on this display"
-                                                      : "cannot show the window's picture";
-  EXPECT_NE(errors.find(std::string("RuntimeException: ") + expected), std::string::npos) << errors;
+void Break(Broken broken, const TempBundle& bundle) {
+  switch (broken) {
+    case Broken::kNothing:
+      return;
+    case Broken::kAppClass:
+      fw::Classes().Get("App", BrokenApp);
+      return;
+    case Broken::kCockpitPicture:
+      bundle.Remove("Talvane.png");
+      return;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenOrPresent, DisplayRefusalTest,
-                         ::testing::Values(Refused::kOpen, Refused::kPresent));
+// A run that fails, whether in its start-up, on its display or in its loop: whatever escapes
+// ends it with that exception's one line and a failure status, the remaining steps skipped but
+// the program still finalised. It never looks like a success with a blank window.
+struct FailedRun {
+  const char* name;
+  Broken broken;
+  Display display;
+  const char* lastStep;  // the last call of a normal run that this one makes
+  const char* report;    // how its one line starts, after the program's name
+  std::size_t presented;
+  int waits;
+};
+
+const FailedRun kFailedRuns[] = {
+    {"AnAppThatCannotBeMade", Broken::kAppClass, Display::kWorking, "_NewAppInstance",
+     "RuntimeException: no App today", 0, 0},
+    {"AWindowWithoutItsPicture", Broken::kCockpitPicture, Display::kWorking, "Main.Main",
+     "NilObjectException: the picture file \"Talvane.png\" is not in ", 0, 0},
+    {"ADisplayThatCannotOpenTheWindow", Broken::kNothing, Display::kCannotOpenTheWindow,
+     "Main.Main", "RuntimeException: cannot draw on this display", 0, 0},
+    {"ADisplayThatCannotShowAFrame", Broken::kNothing, Display::kCannotShowAFrame, "_RuntimeRun",
+     "RuntimeException: cannot show the window's picture", 0, 0},
+    {"ADisplayThatGoesAwayInTheLoop", Broken::kNothing, Display::kGoesAwayInTheLoop, "_RuntimeRun",
+     "unexpected exception: the display went away", 1, 1},
+};
+
+void PrintTo(const FailedRun& run, std::ostream* out) {
+  *out << run.name;
+}
+
+class FailedRunTest : public StartUpTest, public ::testing::WithParamInterface<FailedRun> {};
+
+TEST_P(FailedRunTest, EndsWithOneLineAndAFailureStatus) {
+  const FailedRun& failure = GetParam();
+  Break(failure.broken, bundle);
+  auto record = KeyScript({"8"});
+  const ProgramRun run =
+      RunProgramOn(std::make_unique<DisplayBackend>(record, failure.display), record);
+  EXPECT_EQ(run.status, 1);
+
+  const std::string start = fw::ProgramName() + ": " + failure.report;
+  EXPECT_EQ(run.errors.substr(0, start.size()), start);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_TRUE(run.errors.ends_with('\n')) << run.errors;
+
+  std::vector<std::string> calls = NormalRunCalls();
+  calls.erase(std::find(calls.begin(), calls.end(), failure.lastStep) + 1, calls.end());
+  calls.insert(calls.end(), {"_UnhandledException", "% finalize", "RuntimeExit"});
+  EXPECT_EQ(StartUpCalls(), calls);
+
+  EXPECT_EQ(run.record->presented.size(), failure.presented);
+  EXPECT_EQ(run.record->waits, failure.waits)
+      << "the times the loop waited: it is not entered again";
+  EXPECT_EQ(run.record->script.size(), 1u) << "no key is delivered";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUpDisplayAndLoop, FailedRunTest, ::testing::ValuesIn(kFailedRuns),
+                         [](const auto& run) { return std::string(run.param.name); });
 
 TEST_F(StartUpTest, UserInterfaceOperationsRefuseOtherThreads) {
   fw::RuntimeInit();

@@ -19,6 +19,9 @@ struct Image {
   fw::Color& at(std::int32_t x, std::int32_t y) {
     return pixels[static_cast<std::size_t>(y) * width + x];
   }
+  fw::Color at(std::int32_t x, std::int32_t y) const {
+    return pixels[static_cast<std::size_t>(y) * width + x];
+  }
 };
 
 // The PNG forms a picture file can take.
