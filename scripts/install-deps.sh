@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-dev
-  libsdl2-dev libx11-dev libxss-dev libspng-dev zlib1g-dev
+  libsdl2-dev libx11-dev libxss-dev libxtst-dev libspng-dev zlib1g-dev
   libgl1 libglx-mesa0 libgl1-mesa-dri
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick time
