@@ -64,24 +64,29 @@ pixels_differing() {
 
 # A 16-bit screen keeps 5 or 6 bits of each channel, so only a near match can be asked for: no
 # channel of any pixel further off than two steps of 5 bits. A frame shifted, scaled, blank or
-# with its channels swapped is off by far more.
-channel_error_too_large() {
-  local expected=$1 errors
-  errors=$(convert "$work/shot.png" "$expected" -compose difference -composite -separate \
-    -format "%[fx:round(255 * maxima)] " info:)
-  echo "$errors" | awk '{ for (i = 1; i <= NF; ++i) if ($i > 16) { print "off by " $0; exit } }'
+# with its channels swapped is off by far more. Prints the largest error of each channel.
+channel_errors() {
+  convert "$work/shot.png" "$1" -compose difference -composite -separate \
+    -format "%[fx:round(255 * maxima)] " info:
 }
 
-# The window shows the expected frame once it has played every key; a few seconds at most.
+channel_errors_small() {
+  awk '{ for (i = 1; i <= NF; ++i) if ($i > 16) exit 1 }' <<<"$1"
+}
+
+# The window shows the expected frame once it has played every key; a few seconds at most. How
+# near it came is left in `match`.
 wait_for_frame() {
   local expected=$1 depth=${2:-24} difference=""
   for _ in $(seq 100); do
     import -window "$window" "png:$work/shot.png"
     if [ "$depth" = 16 ]; then
-      difference=$(channel_error_too_large "$expected")
-      [ -z "$difference" ] && return
+      difference=$(channel_errors "$expected")
+      match="largest error per channel (of 255): $difference"
+      channel_errors_small "$difference" && return
     else
       difference=$(pixels_differing "$expected" "$depth")
+      match="$difference differing pixels"
       [ "$difference" = "0" ] && return
     fi
     sleep 0.1
@@ -91,7 +96,7 @@ wait_for_frame() {
   name=$(basename "$expected" .png)
   cp "$work/shot.png" "window_e2e-$name-screen.png"
   cp "$expected" "window_e2e-$name-headless.png"
-  fail "on $depth bits the window differs from the headless frame: $difference (window_e2e-$name-*.png)"
+  fail "on $depth bits the window differs from the headless frame: $match (window_e2e-$name-*.png)"
 }
 
 # Hidden, which SDL takes for minimised, the window shows nothing but still takes keys; shown
@@ -184,6 +189,7 @@ check_depth() {
   start_x_server "$depth"
   start_program
   wait_for_frame "$work/first.png" "$depth"
+  echo "on a $depth-bit screen, against the headless frame: $match"
   close_cleanly
   stop_x_server
 }
@@ -249,6 +255,7 @@ check_window
 
 headless_frame_for "$work/first.png"
 wait_for_frame "$work/first.png"
+echo "on a 24-bit screen, against the headless frame: $match"
 
 # "m" typed plain, shifted and under Caps Lock changes the landscape, which puts the camera back
 # to its start; then main-row digits and keypad digits, with Num Lock on (xdotool sets it for a
