@@ -44,36 +44,8 @@ if [ ! -x "$tool" ]; then
   exit 2
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself. A black root, so that the window shows black until its first
-# frame; no screen saver to blank it during a long sitting.
-start_x_server() {
-  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp -br -s 0 \
-    3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    if [ -s "$work/display" ]; then
-      DISPLAY=":$(head -n 1 "$work/display")"
-      export DISPLAY
-      return
-    fi
-    sleep 0.1
-  done
-  cat "$work/xvfb.log" >&2
-  echo "window_bench: Xvfb did not start on a screen of $depth bits" >&2
-  exit 1
-}
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "$0")/../tests/e2e/x_session.sh"
 
 # One run of program number $1, its figures appended to that program's file.
 run_once() {
@@ -135,7 +107,9 @@ print_table() {
   done
 }
 
-start_x_server
+# A black root, so that the window shows black until its first frame; no screen saver to blank
+# it during a long sitting.
+start_x_server "$depth" -br -s 0
 echo "real window on a ${depth}-bit Xvfb screen, median of $rounds runs after one uncounted:"
 names=(A B)
 for index in "${!programs[@]}"; do

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the window tests: an X server of their own, clean-up whatever happens, and how they
-# start the program so that, under the sanitizers, only our own leaks are reported.
+# Sourced by the window tests and the window benchmark: an X server of their own, clean-up
+# whatever happens, and how they start the program so that, under the sanitizers, only our own
+# leaks are reported.
 #
 # What the system's libraries leak is not ours to report; lsan.supp names them. Mesa's software
 # GL driver, which SDL's renderer loads on screens without a surface of their own (30 bits), is
@@ -41,15 +42,18 @@ fail() {
   exit 1
 }
 
-# An X server of the given depth (24 unless told); Xvfb picks a free display itself, so that runs
-# in parallel never share one.
+# An X server of the given depth (24 unless told), with any further Xvfb options; Xvfb picks a
+# free display itself, so that runs in parallel never share one.
 start_x_server() {
   local depth=${1:-24}
+  shift || true
   # The last server's number must not pass for this one's.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp "$@" \
+    3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     if [ -s "$work/display" ]; then
       DISPLAY=":$(head -n 1 "$work/display")"
       export DISPLAY
