@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program in a real window, on an X server of its own: the window's title and size, what it
 # shows after real key presses against what the headless run presents for the same keys, its
-# repaint when exposed, no processor time while idle, a clean end when closed behind a flood of
-# keys, a clean end on a termination signal that comes just as it goes to sleep, an end when the
-# display goes away, and one clear line when there is no display at all. Its peak memory with all
+# repaint when shown again after being hidden in either of two ways, no processor time while idle,
+# a clean end when closed behind a flood of keys, a clean end at once on a termination signal that
+# comes behind a flood of keys or just as it goes to sleep, an end when the display goes away, and
+# one clear line when there is no display at all. Its peak memory with all
 # four landscapes loaded, and a screen saver that still starts while it is idle. The same frame on
 # screens of 30 and 16 bits, and one clear line on an 8-bit screen, which SDL cannot draw on.
 #
@@ -63,15 +64,16 @@ pixels_differing() {
 }
 
 # A 16-bit screen keeps 5 or 6 bits of each channel, so only a near match can be asked for: no
-# channel of any pixel further off than two steps of 5 bits. A frame shifted, scaled, blank or
-# with its channels swapped is off by far more. Prints the largest error of each channel.
+# channel of any pixel further off than one step of 5 bits, which is what rounding gives. Colours
+# shifted by a colour map, or a frame shifted, scaled, blank or with its channels swapped, are off
+# by more. Prints the largest error of each channel.
 channel_errors() {
   convert "$work/shot.png" "$1" -compose difference -composite -separate \
     -format "%[fx:round(255 * maxima)] " info:
 }
 
 channel_errors_small() {
-  awk '{ for (i = 1; i <= NF; ++i) if ($i > 16) exit 1 }' <<<"$1"
+  awk '{ for (i = 1; i <= NF; ++i) if ($i > 8) exit 1 }' <<<"$1"
 }
 
 # The window shows the expected frame once it has played every key; a few seconds at most. How
@@ -99,13 +101,27 @@ wait_for_frame() {
   fail "on $depth bits the window differs from the headless frame: $match (window_e2e-$name-*.png)"
 }
 
-# Hidden, which SDL takes for minimised, the window shows nothing but still takes keys; shown
-# again, it has lost its pixels and must paint the latest frame anew.
-check_expose() {
-  xdotool windowunmap --sync "$window"
-  xdotool key --window "$window" 4 4
-  xdotool windowmap --sync "$window"
-  wait_for_frame "$1"
+# The two ways that a window is hidden: unmapped, which the window sees as an Expose once it is
+# mapped again, and minimised by its state alone, as compositing window managers do, which sends
+# no Expose on the way back. SDL takes either for minimised.
+hide_unmapped() { xdotool windowunmap --sync "$window"; }
+show_unmapped() { xdotool windowmap --sync "$window"; }
+hide_by_state() { xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN; }
+show_by_state() { xprop -id "$window" -remove _NET_WM_STATE; }
+
+# Hidden, the window shows nothing but still takes keys; shown again, it may have lost its pixels
+# or kept stale ones, and must paint the latest frame anew. Each way adds two keys to those given.
+check_hidden() {
+  local way pressed=("$@")
+  for way in unmapped by_state; do
+    pressed+=(4 4)
+    headless_frame_for "$work/hidden-$way.png" "${pressed[@]}"
+    "hide_$way"
+    xdotool key --window "$window" 4 4
+    "show_$way"
+    wait_for_frame "$work/hidden-$way.png"
+    echo "hidden ($way), two keys, shown again: $match"
+  done
 }
 
 # No display: one line on stderr that says so, and a failure status; never a crash.
@@ -164,13 +180,14 @@ check_idle() {
   echo "idle for 3 s: $((after - before)) ticks of processor time"
 }
 
-# Waits up to 10 s for the program to end; leaves its exit status in end_status.
+# Waits for the program to end, up to $2 s (10 unless told); leaves its exit status in end_status.
 wait_for_program_end() {
-  for _ in $(seq 100); do
+  local limit=${2:-10}
+  for _ in $(seq $((limit * 10))); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within 10 s: $1"
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within $limit s: $1"
   end_status=0
   wait "$program_pid" || end_status=$?
   program_pid=""
@@ -235,9 +252,21 @@ check_flood_then_close() {
   close_cleanly
 }
 
-# The program must end within 10 s, with status 0 and nothing on stderr.
+# A user who presses Ctrl+C while keys are still queued must not wait for them all to be played:
+# a quit signal ends the program as soon as it is done with the key at hand, as a close does.
+check_signal_behind_flood() {
+  start_program
+  local flood=()
+  for _ in $(seq 3000); do flood+=(4); done
+  xdotool key --delay 0 "${flood[@]}"
+  kill -TERM "$program_pid"
+  expect_clean_end "after SIGTERM behind a flood of 3000 keys" 2
+  echo "SIGTERM behind a flood of 3000 keys: a clean end within 2 s"
+}
+
+# The program must end within $2 s (10 unless told), with status 0 and nothing on stderr.
 expect_clean_end() {
-  wait_for_program_end "$1"
+  wait_for_program_end "$@"
   [ "$end_status" -eq 0 ] ||
     fail "$1, the program ended with status $end_status: $(cat "$work/program.log")"
   [ ! -s "$work/program.log" ] || fail "$1, the program said: $(cat "$work/program.log")"
@@ -266,12 +295,12 @@ keys=(m M M 8 8 4 8 8 6 4 2 9 7 2 2 9 9 3 1 6)
 headless_frame_for "$work/keys.png" "${keys[@]}"
 wait_for_frame "$work/keys.png"
 check_peak_memory
-headless_frame_for "$work/hidden.png" "${keys[@]}" 4 4
-check_expose "$work/hidden.png"
+check_hidden "${keys[@]}"
 
 check_idle
 check_screen_saver
 check_flood_then_close
+check_signal_behind_flood
 check_signal_before_sleep
 check_display_lost
 

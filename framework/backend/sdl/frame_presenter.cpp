@@ -2,35 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
+#include "framework/backend/sdl/frame_copy.h"
 
 namespace fw::sdl {
 
 namespace {
-
-int PitchOf(const PixelBuffer& frame) {
-  return static_cast<int>(frame.Stride() * sizeof(Color));
-}
-
-// The frame's colours are the display's own on the usual 32-bit surface, so rows are copied as
-// they are; a surface of another kind of pixel (16 bits, say) gets them converted as best SDL can.
-// A frame and a window of different sizes share their top-left corner.
-void CopyFrame(const PixelBuffer& frame, SDL_Surface& surface) {
-  const int width = std::min(frame.width, surface.w);
-  const int height = std::min(frame.height, surface.h);
-  if (surface.format->format != SDL_PIXELFORMAT_XRGB8888) {
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.pixels.data(), PitchOf(frame),
-                      surface.format->format, surface.pixels, surface.pitch);
-    return;
-  }
-  auto* target = static_cast<unsigned char*>(surface.pixels);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface.pitch, frame.Row(y),
-                static_cast<std::size_t>(width) * sizeof(Color));
-  }
-}
 
 class WindowSurfacePresenter : public FramePresenter {
  public:
@@ -40,9 +16,9 @@ class WindowSurfacePresenter : public FramePresenter {
     // Asked for each time: SDL makes the surface anew when the window has changed.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface || SDL_LockSurface(surface) != 0) return false;
-    CopyFrame(frame, *surface);
+    const bool copied = CopyFrame(frame, *surface);
     SDL_UnlockSurface(surface);
-    return SDL_UpdateWindowSurface(window_) == 0;
+    return copied && SDL_UpdateWindowSurface(window_) == 0;
   }
 
  private:
@@ -75,7 +51,7 @@ class RendererPresenter : public FramePresenter {
     const bool sameSize = frame.width == textureWidth_ && frame.height == textureHeight_;
     const SDL_Rect whole{0, 0, frame.width, frame.height};
     if ((!sameSize && !MakeTexture(frame.width, frame.height)) ||
-        SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), PitchOf(frame)) != 0 ||
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), FramePitch(frame)) != 0 ||
         SDL_RenderClear(renderer_) != 0 ||
         SDL_RenderCopy(renderer_, texture_, nullptr, &whole) != 0) {
       return false;

@@ -86,8 +86,11 @@ bool IsExpose(const SDL_Event& event) {
                                            event.window.event == SDL_WINDOWEVENT_RESTORED);
 }
 
-// A close request is answered at once, even behind a flood of keys that would take long to play.
-bool CloseRequested() {
+// A close request, from the window manager or a quit signal, is answered at once, even behind a
+// flood of keys that would take long to play. A signal held back meanwhile is let in first, for SDL
+// to turn into its quit event on this very pump.
+bool CloseRequested(const std::optional<sdl::QuitSignalsHeld>& signals) {
+  if (signals) signals->LetPendingIn();
   SDL_PumpEvents();
   return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
@@ -119,6 +122,11 @@ std::string StartVideo() {
   // SDL keeps the screen awake for as long as it has a window, unless told; a picture that only
   // changes when a key is pressed must not keep the screen from blanking or locking.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SDL would take a DirectColor visual where the screen has one, and fill its colour map with
+  // ramps of its own, which on a 16-bit screen push red and blue up by more than rounding. A
+  // TrueColor visual shows the frame's colours as they are. SDL reads this from the environment,
+  // where a user's own setting stays.
+  SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
   sdl::InstallX11ErrorHandler();
   // SDL's own error says only that video did not start; which drivers failed says more.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -191,7 +199,7 @@ void SdlBackend::FailToOpen(const std::string& why) {
 }
 
 BackendEvent SdlBackend::WaitEvent() {
-  if (CloseRequested()) return {BackendEvent::Kind::Close, {}};
+  if (CloseRequested(state_->quitSignals)) return {BackendEvent::Kind::Close, {}};
   while (state_->pending.empty()) {
     SDL_Event event;
     if (!WaitForEvent(state_->x11, state_->quitSignals, event)) {
