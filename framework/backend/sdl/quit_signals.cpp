@@ -4,6 +4,15 @@
 
 namespace fw::sdl {
 
+namespace {
+
+bool Ignored(int signal) {
+  struct sigaction action {};
+  return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
+
+}  // namespace
+
 QuitSignalsHeld::QuitSignalsHeld() {
   sigset_t quit;
   sigemptyset(&quit);
@@ -12,18 +21,24 @@ QuitSignalsHeld::QuitSignalsHeld() {
   pthread_sigmask(SIG_BLOCK, &quit, &before_);
 }
 
-void QuitSignalsHeld::LetPendingIn() const {
+bool QuitSignalsHeld::LetPendingIn() const {
   sigset_t pending;
-  if (sigpending(&pending) != 0) return;
+  if (sigpending(&pending) != 0) return false;
   // One that was held back before, as well, would not come in anyway.
-  auto letIn = [&](int signal) {
+  auto came = [&](int signal) {
     return sigismember(&pending, signal) == 1 && sigismember(&before_, signal) == 0;
   };
-  if (!letIn(SIGINT) && !letIn(SIGTERM)) return;
+  const bool interrupt = came(SIGINT);
+  const bool termination = came(SIGTERM);
+  if (!interrupt && !termination) return false;
+  // A held signal stays pending even where the process ignores it (a script's background job
+  // ignores interrupts); let in, it is dropped, and it must not count as a quit.
+  const bool quit = (interrupt && !Ignored(SIGINT)) || (termination && !Ignored(SIGTERM));
   // Unblocked, a pending signal is delivered before the call returns.
   sigset_t held;
   pthread_sigmask(SIG_SETMASK, &before_, &held);
   pthread_sigmask(SIG_SETMASK, &held, nullptr);
+  return quit;
 }
 
 QuitSignalsHeld::~QuitSignalsHeld() {

@@ -9,8 +9,8 @@
 // back while the window is open, and let through only where the program is about to look at its
 // events: by the wait itself, which lets them in and goes to sleep in one step (see
 // X11Input::Wait), and before each event is taken, so that one that came while events were queued
-// does not wait for all of them to be played. Threads that libraries start while they are held
-// back keep them held back, so they always reach the waiting thread.
+// does not wait for all of them to be played, nor for room in SDL's queue. Threads that libraries
+// start while they are held back keep them held back, so they always reach the waiting thread.
 
 #include <signal.h>
 
@@ -26,8 +26,10 @@ class QuitSignalsHeld {
   QuitSignalsHeld& operator=(const QuitSignalsHeld&) = delete;
 
   // Lets in a quit signal that came while they were held, so that SDL's handler sees it now, and
-  // holds them back again. Costs one system call when none came.
-  void LetPendingIn() const;
+  // holds them back again. True when one came that the process does not ignore: the caller must
+  // take that for a close itself, since SDL's queue, when full, refuses the quit event that the
+  // handler asks for, and forgets it. Costs one system call when none came.
+  bool LetPendingIn() const;
 
   // The signal mask for a wait that a quit signal must end: the one from before they were held.
   const sigset_t& WaitMask() const { return before_; }

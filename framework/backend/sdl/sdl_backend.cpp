@@ -87,10 +87,11 @@ bool IsExpose(const SDL_Event& event) {
 }
 
 // A close request, from the window manager or a quit signal, is answered at once, even behind a
-// flood of keys that would take long to play. A signal held back meanwhile is let in first, for SDL
-// to turn into its quit event on this very pump.
+// flood of keys that would take long to play. A quit signal held back meanwhile is a close by
+// itself: SDL would put its quit event only behind the keys that this pump brings in, and not at
+// all into a queue that they fill.
 bool CloseRequested(const std::optional<sdl::QuitSignalsHeld>& signals) {
-  if (signals) signals->LetPendingIn();
+  if (signals && signals->LetPendingIn()) return true;
   SDL_PumpEvents();
   return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
