@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2119 # the program is started as it is, with no env options
 # The program in a real window, on an X server of its own: the window's title and size, what it
 # shows after real key presses against what the headless run presents for the same keys, its
 # repaint when shown again after being hidden in either of two ways, no processor time while idle,
@@ -15,14 +16,6 @@ set -euo pipefail
 program=$1 headless_frame=$2 close_request=$3 screen_saver_state=$4 wait_gate=$5
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
-
-start_program() {
-  "${launch[@]}" "$program" 2>"$work/program.log" &
-  program_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvessa$' | head -n 1) ||
-    fail "no window named Orvessa appeared: $(cat "$work/program.log")"
-  xdotool windowfocus --sync "$window"
-}
 
 check_window() {
   [ "$(xdotool getwindowname "$window")" = "Orvessa" ] || fail "the window's title"
@@ -180,19 +173,6 @@ check_idle() {
   echo "idle for 3 s: $((after - before)) ticks of processor time"
 }
 
-# Waits for the program to end, up to $2 s (10 unless told); leaves its exit status in end_status.
-wait_for_program_end() {
-  local limit=${2:-10}
-  for _ in $(seq $((limit * 10))); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within $limit s: $1"
-  end_status=0
-  wait "$program_pid" || end_status=$?
-  program_pid=""
-}
-
 # The X server goes away under the window (the session ends): the program must end, not spin.
 check_display_lost() {
   start_program
@@ -262,19 +242,6 @@ check_signal_behind_flood() {
   kill -TERM "$program_pid"
   expect_clean_end "after SIGTERM behind a flood of 3000 keys" 2
   echo "SIGTERM behind a flood of 3000 keys: a clean end within 2 s"
-}
-
-# The program must end within $2 s (10 unless told), with status 0 and nothing on stderr.
-expect_clean_end() {
-  wait_for_program_end "$@"
-  [ "$end_status" -eq 0 ] ||
-    fail "$1, the program ended with status $end_status: $(cat "$work/program.log")"
-  [ ! -s "$work/program.log" ] || fail "$1, the program said: $(cat "$work/program.log")"
-}
-
-close_cleanly() {
-  "$close_request" "$window" || fail "could not ask the window to close"
-  expect_clean_end "after a close request"
 }
 
 check_without_display

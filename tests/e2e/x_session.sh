@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the window tests and the window benchmark: an X server of their own, clean-up
 # whatever happens, and how they start the program so that, under the sanitizers, only our own
-# leaks are reported.
+# leaks are reported; for the tests, how they open its window, close it and see it end. A test
+# names the program in `program` and the close_request tool in `close_request`.
 #
 # What the system's libraries leak is not ours to report; lsan.supp names them. Mesa's software
 # GL driver, which SDL's renderer loads on screens without a surface of their own (30 bits), is
@@ -63,4 +64,42 @@ start_x_server() {
   done
   cat "$work/xvfb.log" >&2
   fail "Xvfb did not start"
+}
+
+# The program, and its window once shown, with the focus; `env` options (a signal's disposition,
+# say) may be given.
+# shellcheck disable=SC2154 # the test names its program
+start_program() {
+  env "$@" "${launch[@]}" "$program" 2>"$work/program.log" &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvessa$' | head -n 1) ||
+    fail "no window named Orvessa appeared: $(cat "$work/program.log")"
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits for the program to end, up to $2 s (10 unless told); leaves its exit status in end_status.
+wait_for_program_end() {
+  local limit=${2:-10}
+  for _ in $(seq $((limit * 10))); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within $limit s: $1"
+  end_status=0
+  wait "$program_pid" || end_status=$?
+  program_pid=""
+}
+
+# The program must end within $2 s (10 unless told), with status 0 and nothing on stderr.
+expect_clean_end() {
+  wait_for_program_end "$@"
+  [ "$end_status" -eq 0 ] ||
+    fail "$1, the program ended with status $end_status: $(cat "$work/program.log")"
+  [ ! -s "$work/program.log" ] || fail "$1, the program said: $(cat "$work/program.log")"
+}
+
+# shellcheck disable=SC2154 # the test names its close_request tool
+close_cleanly() {
+  "$close_request" "$window" || fail "could not ask the window to close"
+  expect_clean_end "after a close request"
 }
