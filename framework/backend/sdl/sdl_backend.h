@@ -9,12 +9,13 @@
 // ends the run, rather than leave a blank window. An idle program sleeps on the display
 // connection and uses no processor time; under X11 it waits without SDL_WaitEvent, whose wake-up
 // message could otherwise reach the window after its destruction (see x11_input.h), and an
-// interrupt or termination signal ends the run as soon as the frame at hand is drawn, whether
-// the program sleeps or has keys queued (see quit_signals.h). Colours are shown through a
-// TrueColor visual where the X screen offers one. The screen saver may start while the window is
-// open. Keys become the strings a desktop framework gives: typed text for printable keys, the
-// digit for a keypad digit whatever Num Lock says, and a one-character control string for Return,
-// Escape, Tab, Backspace, Delete and the arrows; other keys are dropped.
+// interrupt or termination signal that the process does not ignore ends the run as soon as the
+// frame at hand is drawn, whether the program sleeps or has keys queued, however many (see
+// quit_signals.h). Colours are shown through a TrueColor visual where the X screen offers one.
+// The screen saver may start while the window is open. Keys become the strings a desktop
+// framework gives: typed text for printable keys, the digit for a keypad digit whatever Num Lock
+// says, and a one-character control string for Return, Escape, Tab, Backspace, Delete and the
+// arrows; other keys are dropped.
 //
 // Limitations: SDL2 cannot take away the close button or the minimise button, so those two
 // window properties are not honoured; the maximise button follows the window's resizability.
