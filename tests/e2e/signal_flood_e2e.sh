@@ -5,11 +5,11 @@
 # same. A signal that the program was started to ignore, as a script's background job ignores
 # interrupts, must not end it.
 #
-# Usage: signal_flood_e2e.sh <Orvessa.app/Contents/MacOS/Orvessa> <key_flood> <close_request>
+# Usage: signal_flood_e2e.sh <Orvessa.app/Contents/MacOS/Orvessa> <key_flood>
 set -euo pipefail
 
-# shellcheck disable=SC2034 # program and close_request are x_session.sh's to use
-program=$1 key_flood=$2 close_request=$3
+# shellcheck disable=SC2034 # the program is x_session.sh's to start
+program=$1 key_flood=$2
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -43,16 +43,18 @@ check_signal_ends() {
   echo "SIG$signal into a full event queue: a clean end within 5 s"
 }
 
-# Started with SIGINT ignored, the program is still there 3 s after one, and closes cleanly.
+# Started with SIGINT ignored, the program is still there 3 s after one; that interrupt, dropped,
+# leaves a later SIGTERM to end it as before.
 check_ignored_interrupt() {
   start_program --ignore-signal=INT
   start_flood
   kill -INT "$program_pid"
   sleep 3
   kill -0 "$program_pid" 2>/dev/null || fail "SIGINT, ignored, ended the program"
+  kill -TERM "$program_pid"
+  expect_clean_end "after SIGTERM that followed an ignored SIGINT" 5
   stop_flood
-  close_cleanly
-  echo "SIGINT, ignored, into a full event queue: still running 3 s later, then a clean close"
+  echo "SIGINT, ignored, into a full event queue: still running 3 s later; then SIGTERM, a clean end"
 }
 
 start_x_server 24
