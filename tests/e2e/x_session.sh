@@ -2,7 +2,7 @@
 # Sourced by the window tests and the window benchmark: an X server of their own, clean-up
 # whatever happens, and how they start the program so that, under the sanitizers, only our own
 # leaks are reported; for the tests, how they open its window, close it and see it end. A test
-# names the program in `program` and the close_request tool in `close_request`.
+# names the program in `program` and, to close it, the close_request tool in `close_request`.
 #
 # What the system's libraries leak is not ours to report; lsan.supp names them. Mesa's software
 # GL driver, which SDL's renderer loads on screens without a surface of their own (30 bits), is
