@@ -16,8 +16,8 @@ source "$(dirname "$0")/x_session.sh"
 # Keys per second, and how long they pour in before the signal: SDL's queue holds 65,535 events,
 # three for each key, and a build that plays keys fastest fills it within three seconds.
 flood_rate=10000 flood_lead=4
+# A flood that a failed check leaves running ends with the X server, which the clean-up takes down.
 flood_pid=""
-trap '[ -z "$flood_pid" ] || kill -KILL "$flood_pid" 2>/dev/null; cleanup' EXIT
 
 start_flood() {
   "$key_flood" "$flood_rate" 60 &
